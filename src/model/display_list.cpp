@@ -1,0 +1,50 @@
+#include "model/display_list.h"
+
+namespace kyrenite {
+
+DisplayItem DisplayList::with_pen(DisplayItem::Kind kind) const {
+  DisplayItem item;
+  item.kind = kind;
+  item.color = ForeColor;
+  item.width = DrawWidth;
+  item.style = DrawStyle;
+  item.font = font();
+  return item;
+}
+
+void DisplayList::draw_circle(double x, double y, double r) {
+  DisplayItem item = with_pen(DisplayItem::Kind::circle);
+  item.x1 = x;
+  item.y1 = y;
+  item.r = r;
+  items_.push_back(std::move(item));
+}
+
+void DisplayList::draw_arc(double x, double y, double r, double start, double end) {
+  DisplayItem item = with_pen(DisplayItem::Kind::arc);
+  item.x1 = x;
+  item.y1 = y;
+  item.r = r;
+  item.start = start;
+  item.end = end;
+  items_.push_back(std::move(item));
+}
+
+void DisplayList::draw_line(double x1, double y1, double x2, double y2) {
+  DisplayItem item = with_pen(DisplayItem::Kind::line);
+  item.x1 = x1;
+  item.y1 = y1;
+  item.x2 = x2;
+  item.y2 = y2;
+  items_.push_back(std::move(item));
+}
+
+void DisplayList::draw_text(double x, double y, const std::string& text) {
+  DisplayItem item = with_pen(DisplayItem::Kind::text);
+  item.x1 = x;
+  item.y1 = y;
+  item.text = text;
+  items_.push_back(std::move(item));
+}
+
+}  // namespace kyrenite

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/surface.h"
+
+namespace kyrenite {
+
+struct DisplayItem {
+  enum class Kind { line, circle, arc, text };
+  Kind kind = Kind::line;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line end points; x1, y1 is the centre or text origin
+  double r = 0, start = 0, end = 0;
+  std::string text;
+  Font font;
+  int color = 0, width = 1, style = 0;
+};
+
+// The recording surface: keeps every primitive, with its pen and font, until Cls.
+class DisplayList : public Surface {
+ public:
+  DisplayList(double width_twips, double height_twips,
+              const TextMetrics& metrics = approximate_text_metrics())
+      : Surface(metrics), width_(width_twips), height_(height_twips) {}
+
+  const std::vector<DisplayItem>& items() const { return items_; }
+  double width() const { return width_; }
+  double height() const { return height_; }
+  bool ended() const { return ended_; }
+  void EndDoc() override { ended_ = true; }
+
+ protected:
+  void clear() override { items_.clear(); }
+  void draw_circle(double x, double y, double r) override;
+  void draw_arc(double x, double y, double r, double start, double end) override;
+  void draw_line(double x1, double y1, double x2, double y2) override;
+  void draw_text(double x, double y, const std::string& text) override;
+
+ private:
+  DisplayItem with_pen(DisplayItem::Kind kind) const;
+
+  double width_;
+  double height_;
+  bool ended_ = false;
+  std::vector<DisplayItem> items_;
+};
+
+}  // namespace kyrenite

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "model/text_metrics.h"
+
+namespace kyrenite {
+
+// One item of a print statement and what follows it: ';' (next item directly), ',' (next print
+// zone) or '\n' (the statement ends without either: the line ends).
+struct PrintItem {
+  PrintItem(double number, char after = ';') : value(number), separator(after) {}
+  PrintItem(int number, char after = ';') : value(static_cast<double>(number)), separator(after) {}
+  PrintItem(const char* text, char after = ';') : value(std::string(text)), separator(after) {}
+  PrintItem(std::string text, char after = ';') : value(std::move(text)), separator(after) {}
+
+  std::variant<double, std::string> value;
+  char separator;
+};
+
+// A drawing surface in twips (origin top-left, y downwards) with a current point and a pen.
+class Surface {
+ public:
+  explicit Surface(const TextMetrics& metrics = approximate_text_metrics()) : metrics_(&metrics) {}
+  virtual ~Surface() = default;
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  void Cls();
+  void Circle(double x, double y, double r);
+  void Circle(double x, double y, double r, double start, double end);
+  void Line(double x1, double y1, double x2, double y2);
+  void Print(std::initializer_list<PrintItem> items);
+  void Print(const std::vector<PrintItem>& items);
+  virtual void EndDoc() {}
+
+  double TextWidth(const std::string& text) const { return metrics_->text_width(text, font()); }
+  double TextHeight() const { return metrics_->line_height(font()); }
+  Font font() const { return Font{FontName, FontSize}; }
+  void set_metrics(const TextMetrics& metrics) { metrics_ = &metrics; }
+
+  double CurrentX = 0;
+  double CurrentY = 0;
+  int DrawWidth = 1;
+  int DrawStyle = 0;
+  int ForeColor = 0;
+  double FontSize = 9;
+  std::string FontName;
+
+ protected:
+  virtual void clear() = 0;
+  virtual void draw_circle(double x, double y, double r) = 0;
+  virtual void draw_arc(double x, double y, double r, double start, double end) = 0;
+  virtual void draw_line(double x1, double y1, double x2, double y2) = 0;
+  virtual void draw_text(double x, double y, const std::string& text) = 0;
+
+ private:
+  const TextMetrics* metrics_;
+};
+
+}  // namespace kyrenite

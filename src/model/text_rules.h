@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kyrenite {
+
+// The number at the start of a text box's text; text that does not begin with a number gives 0.
+double text_to_number(std::string_view text);
+
+// A number as it is written into a text box: shortest form, 15 significant digits, "0.5", "-1".
+std::string number_to_text(double value);
+
+// A number as the print layout writes it: sign blank, no 0 before the point, one trailing blank.
+std::string print_number(double value);
+
+}  // namespace kyrenite
