@@ -4,6 +4,8 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 
 .PHONY: deps build run test test-fast asan bench fuzz clean
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= text_rules
 
 deps:
 	sh scripts/install-deps.sh
@@ -29,6 +31,18 @@ asan: deps
 
 bench: build
 	$(BUILD)/bench/kyrenite_bench
+
+# Runs every libFuzzer target for FUZZ_SECONDS each, then folds what it found into the saved corpus.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKYRENITE_CORE_ONLY=ON -DKYRENITE_FUZZ=ON \
+	  -DKYRENITE_SANITIZE=ON -DKYRENITE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j$(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p fuzz/corpus-work/$$t && \
+	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -print_final_stats=1 \
+	    fuzz/corpus-work/$$t fuzz/corpus/$$t || exit 1; \
+	  build-fuzz/fuzz/fuzz_$$t -merge=1 fuzz/corpus/$$t fuzz/corpus-work/$$t || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
