@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/twips.h"
+#include "model/display_list.h"
+
+namespace kyrenite {
+
+// Paints a display list (in twips) at the screen's logical DPI times the device-pixel ratio on a
+// white ground. The list is owned elsewhere and keeps its drawing until cleared.
+void paint_display_list(QWidget& widget, const DisplayList& list, const TwipsScale& scale,
+                        bool white_ground);
+
+// The canvas PictureStereo: owns the canvas display list and reports presses in twips.
+class CanvasWidget : public QWidget {
+  Q_OBJECT
+ public:
+  CanvasWidget(double width_twips, double height_twips, const TwipsScale& scale,
+               QWidget* parent = nullptr);
+
+  DisplayList& list() { return list_; }
+  const DisplayList& list() const { return list_; }
+
+ signals:
+  // The mouse-down event: which button, and the press point in canvas twips.
+  void mouse_down(Qt::MouseButton button, double x_twips, double y_twips);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  DisplayList list_;
+  TwipsScale scale_;
+};
+
+}  // namespace kyrenite

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include "app/core_for_qt.h"
+#include "app/twips.h"
+
+class QLabel;
+class QLineEdit;
+class QTimer;
+
+namespace kyrenite {
+
+class CanvasWidget;
+class Stepper;
+
+// The one window: the state record, the three drawing surfaces and every control, each found by
+// its name with control<T>("name") (or findChild). Handlers read the controls into the state, call
+// the core and write the results back.
+class Form1Stereo : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form1Stereo(QWidget* parent = nullptr);
+  ~Form1Stereo() override;
+
+  State& state() { return state_; }
+  Devices& devices() { return devices_; }
+  DisplayList& canvas_list();
+  DisplayList& window_list() { return window_list_; }
+  CanvasWidget& canvas() { return *canvas_; }
+  const TwipsScale& scale() const { return scale_; }
+
+  template <class Control>
+  Control* control(const char* name) const {
+    return findChild<Control*>(QString::fromUtf8(name));
+  }
+
+  // Every recompute goes through here: refuses unusable inputs with a message in the window
+  // (keeping the previous picture), otherwise shows the net button, runs the pipeline and
+  // repaints. Returns whether the pipeline ran.
+  bool recompute();
+
+  void update_hex_display();
+  void show_main_screen();
+
+  // The input-error line under the canvas.
+  void show_message(const QString& text);
+  void clear_message();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void build();
+  void connect_handlers();
+  void start_up();
+  void start_wulff_defaults();
+  void start_printer_defaults();
+  void connect_parameter_entry();
+  void set_outer_size(double width_twips, double height_twips);
+  void set_visible(std::initializer_list<const char*> names, bool visible);
+
+  void on_計算_click();
+  void on_value_enter(const char* box);
+  void on_index_step(Stepper& bar, double& index, int& memory, const char* box);
+  void on_font_step();
+  void on_projection_kind_click(bool plane_clicked);
+  void on_drawn_kind_click(bool poles_clicked);
+  void set_direction_captions(bool plane);
+  void write_box(const char* name, double value);
+  double box_number(const char* name) const;
+
+  TwipsScale scale_;
+  State state_;
+  DisplayList window_list_;
+  CanvasWidget* canvas_ = nullptr;
+  QTimer* timer_ = nullptr;
+  QLabel* message_ = nullptr;
+  Devices devices_;
+};
+
+}  // namespace kyrenite

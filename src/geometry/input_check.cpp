@@ -1,0 +1,200 @@
+#include "geometry/input_check.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "geometry/lattice_basis.h"
+#include "geometry/projection_frame.h"
+#include "model/text_rules.h"
+
+namespace kyrenite {
+
+namespace {
+
+// Below this fraction of a·b·c the volume is rounding noise of the angles: the axes are coplanar.
+constexpr double kFlatCell = 1e-6;
+
+struct Named {
+  const char* field;
+  const char* ja;
+  const char* en;
+  double value;
+};
+
+std::string num(double x) { return number_to_text(x); }
+
+InputProblem problem(const std::string& field, std::string ja, std::string en) {
+  return {field, std::move(ja), std::move(en)};
+}
+
+std::optional<InputProblem> not_finite(std::initializer_list<Named> inputs) {
+  for (const Named& n : inputs) {
+    if (!std::isfinite(n.value)) {
+      return problem(n.field, std::string(n.ja) + " が有限の数ではありません",
+                     std::string(n.en) + " is not a finite number");
+    }
+  }
+  return std::nullopt;
+}
+
+// Each input must be finite and obey the rule; the message states the rule after the value.
+std::optional<InputProblem> check_each(std::initializer_list<Named> inputs, bool (*obeys)(double),
+                                       const char* ja_rule, const char* en_rule) {
+  for (const Named& n : inputs) {
+    if (auto p = not_finite({n})) return p;
+    if (!obeys(n.value)) {
+      return problem(n.field, std::string(n.ja) + " = " + num(n.value) + ja_rule,
+                     std::string(n.en) + " = " + num(n.value) + en_rule);
+    }
+  }
+  return std::nullopt;
+}
+
+bool positive(double x) { return x > 0; }
+
+bool inside_half_turn(double x) { return x > 0 && x < 180; }
+
+std::optional<InputProblem> check_lengths(const State& s) {
+  return check_each({{"a", "格子定数 a", "lattice constant a", s.at},
+                     {"b", "格子定数 b", "lattice constant b", s.bt},
+                     {"c", "格子定数 c", "lattice constant c", s.ct}},
+                    positive, " は正の値にしてください", " must be greater than 0");
+}
+
+std::optional<InputProblem> check_angles(const State& s) {
+  if (auto p = check_each({{"alpha", "軸角 α", "angle alpha", s.alphat},
+                           {"beta", "軸角 β", "angle beta", s.betat},
+                           {"gamma", "軸角 γ", "angle gamma", s.gammat}},
+                          inside_half_turn, " は 0 より大きく 180 より小さい値にしてください",
+                          " must lie strictly between 0 and 180 degrees")) {
+    return p;
+  }
+  if (!(cell_radicand(s) >= 0)) {
+    const std::string values = num(s.alphat) + ", " + num(s.betat) + ", " + num(s.gammat);
+    return problem("angles",
+                   "軸角 α, β, γ = " + values +
+                       " では単位胞ができません（どの角も他の二つの和より小さく、"
+                       "三つの和は 360 より小さくしてください）",
+                   "angles alpha, beta, gamma = " + values +
+                       " cannot form a cell: each must be less than the sum of the other two, "
+                       "and all three together less than 360 degrees");
+  }
+  return std::nullopt;
+}
+
+bool all_finite(std::initializer_list<double> values) {
+  for (double v : values) {
+    if (!std::isfinite(v)) return false;
+  }
+  return true;
+}
+
+// The bases and the volume as the pipeline will compute them, on the copy c.
+std::optional<InputProblem> check_cell(State& c) {
+  calc_real_basis(c);
+  // b and c are built from snapped components, so a tiny length can leave a zero axis.
+  const Named axes[] = {{"b", "格子定数 b", "lattice constant b", c.bt},
+                        {"c", "格子定数 c", "lattice constant c", c.ct}};
+  const double built[] = {std::hypot(c.real_xb, c.real_yb, c.real_zb),
+                          std::hypot(c.real_xc, c.real_yc, c.real_zc)};
+  for (int i = 0; i < 2; ++i) {
+    if (built[i] == 0) {
+      const Named& n = axes[i];
+      return problem(n.field,
+                     std::string(n.ja) + " = " + num(n.value) +
+                         " は小さすぎます（0.00001 未満の成分は 0 として扱われます）",
+                     std::string(n.en) + " = " + num(n.value) +
+                         " is too small: components below 0.00001 count as 0");
+    }
+  }
+  calc_reci_basis(c);
+  const double volume = cell_volume(c);
+  const std::string lengths = num(c.at) + ", " + num(c.bt) + ", " + num(c.ct);
+  const InputProblem out_of_range{
+      "cell", "格子定数 a, b, c = " + lengths + " は大きすぎるか小さすぎて計算できません",
+      "lattice constants a, b, c = " + lengths + " are too large or too small to compute with"};
+  if (!all_finite({c.real_xb, c.real_yb, c.real_xc, c.real_yc, c.real_zc, volume})) {
+    return out_of_range;
+  }
+  if (!(std::fabs(volume) / c.at / c.bt / c.ct >= kFlatCell)) {
+    const std::string angles = num(c.alphat) + ", " + num(c.betat) + ", " + num(c.gammat);
+    return problem(
+        "volume",
+        "単位胞の体積が 0 です（軸角 α, β, γ = " + angles + " では三つの軸が同じ平面にあります）",
+        "the cell volume is zero: with angles alpha, beta, gamma = " + angles +
+            " the three axes lie in one plane");
+  }
+  if (!all_finite({c.reci_xa, c.reci_ya, c.reci_za, c.reci_xb, c.reci_yb, c.reci_zb, c.reci_xc,
+                   c.reci_yc, c.reci_zc})) {
+    return out_of_range;
+  }
+  return std::nullopt;
+}
+
+// D as calc_rotation_matrix forms it, on the incident basis the pipeline would choose.
+std::optional<InputProblem> check_direction(State& c) {
+  const bool plane = c.面方位投影;
+  const Named indices[] = {{"h", plane ? "指数 h" : "指数 u", plane ? "index h" : "index u", c.ht},
+                           {"k", plane ? "指数 k" : "指数 v", plane ? "index k" : "index v", c.kt},
+                           {"l", plane ? "指数 l" : "指数 w", plane ? "index l" : "index w", c.lt}};
+  for (const Named& n : indices) {
+    if (auto p = not_finite({n})) return p;
+  }
+  choose_incident_basis(c);
+  const Vec3 d = projection_direction(c);
+  const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  const std::string named = std::string(plane ? "(h k l) = (" : "[u v w] = [") + num(c.ht) + " " +
+                            num(c.kt) + " " + num(c.lt) + (plane ? ")" : "]");
+  if (c.ht == 0 && c.kt == 0 && c.lt == 0) {
+    return problem("direction", "投影方位 " + named + " はゼロベクトルです",
+                   "projection direction " + named + " is the zero vector");
+  }
+  if (length == 0) {
+    return problem("direction", "投影方位 " + named + " は短すぎて向きが決まりません",
+                   "projection direction " + named + " is too short to give a direction");
+  }
+  if (!std::isfinite(length)) {
+    return problem("direction", "投影方位 " + named + " は大きすぎて計算できません",
+                   "projection direction " + named + " is too long to compute with");
+  }
+  return std::nullopt;
+}
+
+std::optional<InputProblem> check_map(const State& s) {
+  return check_each({{"MapD", "Map径", "map diameter MapD", s.MapD}}, positive,
+                    " は正の値にしてください", " must be greater than 0");
+}
+
+// A huge but finite turn would overflow the turned bases.
+std::optional<InputProblem> check_turn(State& c) {
+  build_view_frame(c);
+  if (!all_finite({c.xatt, c.yatt, c.zatt, c.xbtt, c.ybtt, c.zbtt, c.xctt, c.yctt, c.zctt, c.z_xatt,
+                   c.z_yatt, c.z_zatt, c.z_xbtt, c.z_ybtt, c.z_zbtt, c.z_xctt, c.z_yctt,
+                   c.z_zctt})) {
+    const std::string values = num(c.Coss) + ", " + num(c.Sins);
+    return problem("Coss", "面内回転 Coss, Sins = " + values + " は大きすぎて計算できません",
+                   "in-plane turn Coss, Sins = " + values + " is too large to compute with");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<InputProblem> check_inputs(const State& s) {
+  if (auto p = check_lengths(s)) return p;
+  if (auto p = check_angles(s)) return p;
+  if (auto p = check_map(s)) return p;
+  if (auto p = not_finite({{"skr", "探索範囲", "search range skr", s.skr},
+                           {"skr1", "探索直径", "search diameter skr1", s.skr1},
+                           {"Coss", "面内回転 Coss", "in-plane turn Coss", s.Coss},
+                           {"Sins", "面内回転 Sins", "in-plane turn Sins", s.Sins}})) {
+    return p;
+  }
+  State copy = s;
+  if (auto p = check_cell(copy)) return p;
+  if (auto p = check_direction(copy)) return p;
+  return check_turn(copy);
+}
+
+}  // namespace kyrenite

@@ -1,0 +1,167 @@
+#include "wulffnet/wulff_net.h"
+
+#include <cmath>
+
+#include "projection/plot_coordinates.h"
+#include "projection/shorter_arc.h"
+#include "projection/stereographic.h"
+
+namespace kyrenite {
+namespace {
+
+double radians(double degrees) { return degrees * kPi / 180; }
+
+struct Pen {
+  int width;
+  int color;
+  int style;
+};
+
+// The net's graticule direction of latitude theta and longitude lambda, in degrees.
+struct NetDirection {
+  double x, y, z;
+};
+
+NetDirection net_direction(double theta, double lambda) {
+  const double t = radians(theta);
+  const double l = radians(lambda);
+  return {-std::cos(t) * std::cos(l), std::cos(t) * std::sin(l), std::sin(t)};
+}
+
+class NetPainter {
+ public:
+  NetPainter(State& s, Surface& dev) : s_(s), dev_(dev) {}
+
+  void set_pen(const Pen& pen) {
+    dev_.DrawWidth = pen.width;
+    dev_.ForeColor = pen.color;
+    dev_.DrawStyle = pen.style;
+  }
+
+  // The plane point of a net direction. A rejected direction leaves prj_y and prj_z at the
+  // previous point, which is then used as it stands.
+  void project(double theta, double lambda) {
+    const NetDirection u = net_direction(theta, lambda);
+    calc_projected_r_point(s_, u.x, u.y, u.z);
+  }
+
+  void segment(double theta1, double lambda1, double theta2, double lambda2) {
+    project(theta1, lambda1);
+    const double x1 = 座標変換x(s_, s_.prj_y);
+    const double y1 = 座標変換y(s_, s_.prj_z);
+    project(theta2, lambda2);
+    dev_.Line(x1, y1, 座標変換x(s_, s_.prj_y), 座標変換y(s_, s_.prj_z));
+  }
+
+  // True when a circle of this plane radius is small enough on the output to be drawn as an arc.
+  bool fits_arc(double r) const { return 座標変換r(s_, r) < s_.limit_r; }
+
+  void arc(double cx, double cy, double r, double a1, double a2) {
+    draw_shorter_arc(dev_, 座標変換x(s_, cx), 座標変換y(s_, cy), 座標変換r(s_, r), a1, a2);
+  }
+
+  void thin_meridian(double lambda) {
+    project(80, lambda);
+    const double y1 = s_.prj_y;
+    const double z1 = s_.prj_z;
+    project(0, lambda);
+    const double y2 = s_.prj_y;
+    const double d = y1 - y2;
+    const double c = (z1 * z1 + y1 * y1 - y2 * y2) / (2 * d);
+    const double r = std::abs((z1 * z1 + d * d) / (2 * d));
+    if (fits_arc(r)) {
+      arc(c, 0, r, pi2rad(y1, z1, c, 0), pi2rad(y1, -z1, c, 0));
+    } else {
+      for (int theta = -80; theta <= 78; theta += 2) segment(theta, lambda, theta + 2, lambda);
+    }
+  }
+
+  void thick_meridian(int side, double i) {
+    project(0, i);
+    const double y = side * s_.prj_y;
+    const double z = s_.prj_z;
+    const double a = y * y - 10000;
+    const double cx = 中心a(y, z, 0, 100, a);
+    const double cy = 中心b(y, z, 0, 100, a);
+    const double r = 円r(y, z, 0, 100, 10000, a, cx, cy);
+    if (fits_arc(r)) {
+      arc(cx, cy, r, pi2rad(0, 100, cx, cy), pi2rad(0, -100, cx, cy));
+    } else {
+      for (int theta = -90; theta <= 88; theta += 2) segment(theta, side * i, theta + 2, side * i);
+    }
+  }
+
+  void parallel(int side, double phi) {
+    const double x = 100 * std::cos(radians(phi));
+    const double zs = side * 100 * std::sin(radians(phi));
+    project(phi, 0);
+    const double ms = side * s_.prj_z;
+    const double r = std::abs((x * x + (zs - ms) * (zs - ms)) / (2 * (zs - ms)));
+    const double cy = ms + side * r;
+    if (fits_arc(r)) {
+      arc(0, cy, r, pi2rad(x, zs, 0, cy), pi2rad(-x, zs, 0, cy));
+    } else {
+      const double latitude = side * phi;
+      for (int lambda = 0; lambda <= 90; lambda += 2)
+        segment(latitude, lambda, latitude, lambda + 2);
+      for (int lambda = 0; lambda <= 90; lambda += 2) {
+        segment(latitude, -lambda, latitude, -(lambda + 2));
+      }
+    }
+  }
+
+ private:
+  State& s_;
+  Surface& dev_;
+};
+
+// Calls draw(angle) for interval, 2 * interval, ... up to limit; an interval below 1 draws nothing.
+template <typename Draw>
+void for_each_multiple(int interval, int limit, Draw draw) {
+  if (interval < 1) return;
+  for (int angle = interval; angle <= limit; angle += interval) draw(angle);
+}
+
+}  // namespace
+
+void draw_wulff_net(State& s, Devices& devices) {
+  const bool printer = s.out_mode == "pr";
+  s.out_dev = printer ? OutDevice::printer : OutDevice::canvas;
+  Surface& dev = devices.get(s.out_dev);
+  NetPainter net(s, dev);
+
+  const Pen thick =
+      printer ? Pen{s.thick_width, s.thick_color, 0} : Pen{1, s.thick_color, s.thick_style};
+  const Pen thin =
+      printer ? Pen{s.thin_width, s.thin_color, 0} : Pen{1, s.thin_color, s.thin_style};
+  const double cx = printer ? s.pr_cnt_x : 4500;
+  const double cy = printer ? s.pr_cnt_y : 4050;
+  const double half = printer ? 2.81 * (s.MapD * 100) : 200 * s.MapD;
+  const double primitive = printer ? 2.81 * (s.MapD * 100) : 2 * (s.MapD * 100);
+
+  net.set_pen(thick);
+  dev.Line(cx, cy - half, cx, cy + half);
+  dev.Line(cx - half, cy, cx + half, cy);
+
+  net.set_pen(thin);
+  for (int side : {1, -1}) {
+    for_each_multiple(s.thin_interval, 89, [&](int i) { net.thin_meridian(side * i); });
+  }
+  net.set_pen(thick);
+  for (int side : {1, -1}) {
+    for_each_multiple(s.thick_interval, 89, [&](int i) { net.thick_meridian(side, i); });
+  }
+  for (int side : {1, -1}) {
+    net.set_pen(thin);
+    for_each_multiple(s.thin_interval, 80, [&](int phi) { net.parallel(side, phi); });
+    net.set_pen(thick);
+    for_each_multiple(s.thick_interval, 89, [&](int phi) { net.parallel(side, phi); });
+  }
+
+  dev.Circle(cx, cy, primitive);
+  dev.ForeColor = 0;
+  dev.DrawStyle = 0;
+  dev.DrawWidth = 1;
+}
+
+}  // namespace kyrenite
