@@ -1,0 +1,270 @@
+#include "projection/print_page.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/display_list.h"
+
+namespace kyrenite {
+namespace {
+
+// A page that remembers how much had been drawn when the document was ended, and can fail there.
+class Page : public DisplayList {
+ public:
+  Page() : DisplayList(11906, 16838) {}
+  void EndDoc() override {
+    ended_after = items().size();
+    if (fail) throw std::runtime_error("printer gone");
+    DisplayList::EndDoc();
+  }
+  std::size_t ended_after = 0;
+  bool fail = false;
+};
+
+struct Text {
+  std::string text;
+  double x, y;
+  bool operator==(const Text&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Text& t) {
+  return os << '"' << t.text << "\" at " << t.x << ", " << t.y;
+}
+
+std::vector<Text> texts(const std::vector<DisplayItem>& items, std::size_t from = 0,
+                        std::size_t to = SIZE_MAX) {
+  std::vector<Text> out;
+  for (std::size_t i = from; i < items.size() && i < to; ++i) {
+    if (items[i].kind == DisplayItem::Kind::text) {
+      out.push_back({items[i].text, items[i].x1, items[i].y1});
+    }
+  }
+  return out;
+}
+
+class PrintPageTest : public ::testing::Test {
+ protected:
+  void print() { print_projection(s, devices); }
+
+  // The items drawn after the six header lines.
+  std::vector<DisplayItem> after_header() const {
+    const auto& items = page.items();
+    return {items.begin() + kHeaderTexts, items.end()};
+  }
+
+  // Header statements of 1, 1, 1, 6, 6 and 6 printed items.
+  static constexpr int kHeaderTexts = 21;
+
+  State s;
+  DisplayList canvas{9255, 8295};
+  DisplayList window{10275, 12115};
+  Page page;
+  Devices devices{&canvas, &window, &page};
+};
+
+// With the approximate metrics a narrow character is half the point size wide, a wide one the full
+// size (at 12 points: 120 and 240 twips), a line is 1.2 times the size high and a print zone 14
+// narrow characters wide.
+TEST_F(PrintPageTest, BeforeAnyComputationPrintsHeaderPrimitiveAndCentreMark) {
+  print();
+  const std::vector<Text> header = {
+      {"  ", 0, 0},
+      {" ", 0, 288},
+      {"　　　　Kyrenite　Ver. 1.0", 0, 576},
+      {"　　　　格子定数 a:", 0, 864},
+      {" 1 ", 2280, 864},
+      {" b:", 2640, 864},
+      {" 1 ", 3000, 864},
+      {" c", 3360, 864},
+      {" 1 ", 3600, 864},
+      {"　　　　軸間角 alpha:", 0, 1152},
+      {" 90 ", 2520, 1152},
+      {" beta:", 3000, 1152},
+      {" 90 ", 3720, 1152},
+      {" gamma:", 4200, 1152},
+      {" 90 ", 5040, 1152},
+      {"　　　　投影方位", 0, 1440},
+      {" 1 ", 3360, 1440},
+      {" 0 ", 5040, 1440},
+      {" 0 ", 6720, 1440},
+      {"   面方位投影", 7080, 1440},
+      {"　　　　面方位表示", 8640, 1440},
+  };
+  EXPECT_EQ(texts(page.items()), header);
+  for (const DisplayItem& item : page.items()) {
+    if (item.kind != DisplayItem::Kind::text) continue;
+    EXPECT_EQ(item.font.size, 12);
+    EXPECT_EQ(item.font.name, "MS Mincho");
+  }
+
+  const auto rest = after_header();
+  ASSERT_EQ(rest.size(), 2u);
+  for (const DisplayItem& circle : rest) {
+    EXPECT_EQ(circle.kind, DisplayItem::Kind::circle);
+    EXPECT_DOUBLE_EQ(circle.x1, 5700);
+    EXPECT_DOUBLE_EQ(circle.y1, 7000);
+  }
+  EXPECT_DOUBLE_EQ(rest[0].r, 5620);
+  EXPECT_DOUBLE_EQ(rest[1].r, 30);
+  EXPECT_TRUE(page.ended());
+  EXPECT_EQ(s.out_mode, "ds");
+  EXPECT_TRUE(canvas.items().empty());
+}
+
+struct HeaderCase {
+  const char* name;
+  double ht, kt, lt;
+  bool plane_direction, plane_display;
+  std::vector<std::string> line6;
+};
+
+TEST_F(PrintPageTest, DirectionLineShowsIndicesAndOptions) {
+  const std::vector<HeaderCase> cases = {
+      {"rotated",
+       1,
+       0,
+       0.09,
+       true,
+       true,
+       {" 1 ", " 0 ", " .09 ", "   面方位投影", "　　　　面方位表示"}},
+      {"axes",
+       -1,
+       2,
+       -0.5,
+       false,
+       false,
+       {"-1 ", " 2 ", "-.5 ", "   軸方位投影", "　　　　軸方位表示"}},
+      {"mixed", 2, 1, 0, false, true, {" 2 ", " 1 ", " 0 ", "   軸方位投影", "　　　　面方位表示"}},
+  };
+  for (const HeaderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    page.Cls();
+    s.ht = c.ht;
+    s.kt = c.kt;
+    s.lt = c.lt;
+    s.面方位投影 = c.plane_direction;
+    s.軸方位投影 = !c.plane_direction;
+    s.面方位 = c.plane_display;
+    s.軸方位 = !c.plane_display;
+    print();
+    const auto line = texts(page.items(), 16, kHeaderTexts);
+    std::vector<std::string> printed;
+    for (const Text& t : line) printed.push_back(t.text);
+    EXPECT_EQ(printed, c.line6);
+    for (const Text& t : line) EXPECT_EQ(t.y, 1440);
+  }
+}
+
+TEST_F(PrintPageTest, PoleMarksAndLabelsUseThePrinterScaleAndFontSize) {
+  s.pr_font_size = 8;
+  s.pole_px = {0, 30, 99};
+  s.pole_py = {0, -40, 99};
+  s.pole_h = {1, 1, 7};
+  s.pole_k = {0, -1, 7};
+  s.pole_l = {0, 2, 7};
+  s.pole_count = 2;
+  s.axis_px = {50};
+  s.axis_py = {50};
+  s.axis_u = s.axis_v = s.axis_w = {1};
+  s.axis_count = 1;
+  print();
+  const auto rest = after_header();
+  ASSERT_EQ(rest.size(), 10u);
+  EXPECT_EQ(rest[1].kind, DisplayItem::Kind::circle);
+  EXPECT_DOUBLE_EQ(rest[1].r, 10);
+  EXPECT_DOUBLE_EQ(rest[1].x1, 5700);
+  EXPECT_DOUBLE_EQ(rest[1].y1, 7000);
+  const double x2 = 5700 + 2.81 * 20 * 30;
+  const double y2 = 7000 - 2.81 * 20 * -40;
+  EXPECT_NEAR(x2, 7386, 1e-9);
+  EXPECT_NEAR(y2, 9248, 1e-9);
+  EXPECT_EQ(rest[5].x1, x2);
+  EXPECT_EQ(rest[5].y1, y2);
+  // Narrow characters are 80 twips wide at 8 points.
+  const std::vector<Text> labels = {
+      {" 1 ", 5700, 7000}, {" 0 ", 5940, 7000},   {" 0 ", 6180, 7000},
+      {" 1 ", x2, y2},     {"-1 ", x2 + 240, y2}, {" 2 ", x2 + 240 + 240, y2},
+  };
+  EXPECT_EQ(texts(rest), labels);
+  for (const DisplayItem& item : rest) {
+    if (item.kind == DisplayItem::Kind::text) {
+      EXPECT_EQ(item.font.size, 8);
+    }
+  }
+  EXPECT_DOUBLE_EQ(rest[9].r, 30);
+}
+
+TEST_F(PrintPageTest, HexagonalLabelsCarryTheFourIndicesToo) {
+  s.hex_mode = true;
+  s.pole_px = s.pole_py = {0};
+  s.pole_h = {1};
+  s.pole_k = {0};
+  s.pole_l = {0};
+  s.pole_count = 1;
+  s.axis_px = s.axis_py = {0};
+  s.axis_u = {1};
+  s.axis_v = {0};
+  s.axis_w = {0};
+  s.axis_count = 1;
+  const std::vector<std::string> plane = {" 1 ", " 0 ", " 0 ", "(", " 1 ",
+                                          " 0 ", "-1 ", " 0 ", ")"};
+  const std::vector<std::string> axis = {" 1 ", " 0 ", " 0 ", "[", " 2 ", "-1 ", "-1 ", " 0 ", "]"};
+  for (bool planes : {true, false}) {
+    page.Cls();
+    s.面方位 = planes;
+    s.軸方位 = !planes;
+    print();
+    std::vector<std::string> printed;
+    for (const Text& t : texts(after_header())) printed.push_back(t.text);
+    EXPECT_EQ(printed, planes ? plane : axis);
+  }
+}
+
+TEST_F(PrintPageTest, ZoneTracesAndNetGoToThePrinterBeforeTheDocumentEnds) {
+  s.axis_px = {100};
+  s.axis_py = {0};
+  s.axis_u = {0};
+  s.axis_v = {1};
+  s.axis_w = {0};
+  s.axis_count = 1;
+  s.zone_list(0, 0) = 0;
+  s.zone_count = 1;
+  s.wulff_on = 1;
+  print();
+  const auto rest = after_header();
+  ASSERT_GE(rest.size(), 4u);
+  const DisplayItem& trace = rest[2];
+  EXPECT_EQ(trace.kind, DisplayItem::Kind::line);
+  EXPECT_DOUBLE_EQ(trace.x1, 5700);
+  EXPECT_DOUBLE_EQ(trace.y1, 1380);
+  EXPECT_DOUBLE_EQ(trace.x2, 5700);
+  EXPECT_DOUBLE_EQ(trace.y2, 12620);
+  const DisplayItem& net_primitive = page.items()[page.ended_after - 1];
+  EXPECT_EQ(net_primitive.kind, DisplayItem::Kind::circle);
+  EXPECT_DOUBLE_EQ(net_primitive.r, 5620);
+  EXPECT_EQ(net_primitive.width, 3);
+  EXPECT_EQ(page.ended_after, page.items().size());
+  EXPECT_GT(page.items().size(), 1000u);
+  EXPECT_EQ(s.out_dev, OutDevice::printer);
+  EXPECT_EQ(s.out_mode, "ds");
+  EXPECT_TRUE(canvas.items().empty());
+}
+
+TEST_F(PrintPageTest, NoNetWhileItIsSwitchedOff) {
+  s.wulff_on = 0;
+  print();
+  EXPECT_EQ(after_header().size(), 2u);
+}
+
+TEST_F(PrintPageTest, FailingPrinterStillLeavesDisplayMode) {
+  s.wulff_on = 1;
+  page.fail = true;
+  EXPECT_THROW(print(), std::runtime_error);
+  EXPECT_EQ(s.out_mode, "ds");
+}
+
+}  // namespace
+}  // namespace kyrenite
