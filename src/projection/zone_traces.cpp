@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "projection/plot_coordinates.h"
+#include "projection/shorter_arc.h"
 
 namespace kyrenite {
 namespace {
@@ -118,11 +119,8 @@ void ZoneTracer::trace(int zone) {
 
 // The part inside the primitive is the arc shorter than a half-turn.
 void ZoneTracer::draw_arc(const Point& centre, double rho, double theta1, double theta2) {
-  const double low = std::fmin(theta1, theta2), high = std::fmax(theta1, theta2);
-  const bool short_way_up = high - low < kPi;
-  const double start = short_way_up ? low : high;
-  const double end = short_way_up ? high : low;
-  device_.Circle(座標変換x(s_, centre.x), 座標変換y(s_, centre.y), 座標変換r(s_, rho), start, end);
+  draw_shorter_arc(device_, 座標変換x(s_, centre.x), 座標変換y(s_, centre.y), 座標変換r(s_, rho),
+                   theta1, theta2);
 }
 
 int ZoneTracer::nearest_unvisited(int zone, int end_slot, const Point& from) {
