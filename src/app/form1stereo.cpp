@@ -106,10 +106,15 @@ void Form1Stereo::set_visible(std::initializer_list<const char*> names, bool vis
   for (const char* name : names) control<QWidget>(name)->setVisible(visible);
 }
 
-void Form1Stereo::set_outer_size(double width_twips, double height_twips) {
+QSize Form1Stereo::inner_size(double width_twips, double height_twips) const {
   // Sizes are given for the whole window; take off what the frame adds, once it has one.
   const QSize frame = frameGeometry().size() - geometry().size();
-  resize(scale_.px(width_twips) - frame.width(), scale_.px(height_twips) - frame.height());
+  return {scale_.px(width_twips) - frame.width(), scale_.px(height_twips) - frame.height()};
+}
+
+void Form1Stereo::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (timer_->isActive()) setFixedSize(inner_size(kOpeningWidth, kOpeningHeight));
 }
 
 void Form1Stereo::start_up() {
@@ -124,7 +129,7 @@ void Form1Stereo::start_up() {
   start_wulff_defaults();
 
   set_visible({"プリンター設定", "PictureStereo"}, false);
-  setFixedSize(scale_.px(kOpeningWidth), scale_.px(kOpeningHeight));
+  setFixedSize(inner_size(kOpeningWidth, kOpeningHeight));
   state_.out_mode = "ds";
 
   state_.at = state_.bt = state_.ct = 1;
@@ -151,7 +156,6 @@ void Form1Stereo::start_up() {
   state_.thick_interval = static_cast<int>(box_number("太線間隔"));
   state_.thin_interval = static_cast<int>(box_number("細線間隔"));
 
-  set_outer_size(kOpeningWidth, kOpeningHeight);
   timer_->start(1000);
 }
 
@@ -207,7 +211,7 @@ void Form1Stereo::show_main_screen() {
   set_visible(
       {"回転指定Frame", "PictureStereo", "画面指数サイズ", "画面フォント変更", "指数のサイズ"},
       true);
-  set_outer_size(kMainWidth, kMainHeight);
+  resize(inner_size(kMainWidth, kMainHeight));
   move(0, 0);
 }
 

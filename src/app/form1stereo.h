@@ -50,6 +50,7 @@ class Form1Stereo : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void build();
@@ -58,7 +59,7 @@ class Form1Stereo : public QWidget {
   void start_wulff_defaults();
   void start_printer_defaults();
   void connect_parameter_entry();
-  void set_outer_size(double width_twips, double height_twips);
+  QSize inner_size(double width_twips, double height_twips) const;
   void set_visible(std::initializer_list<const char*> names, bool visible);
 
   void on_計算_click();
