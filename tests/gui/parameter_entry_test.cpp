@@ -1,0 +1,230 @@
+// Typed values, the index and label-size steppers, the options and the four-index display.
+#include <QLabel>
+#include <QRadioButton>
+
+#include "window_support.h"
+
+using namespace kyrenite;
+using kyrenite::testing::box;
+using kyrenite::testing::click_arrow;
+using kyrenite::testing::open_main_screen;
+using kyrenite::testing::type_into;
+
+namespace {
+
+double State::*field_of(const QString& name) {
+  static const std::pair<const char*, double State::*> fields[] = {
+      {"a", &State::at},         {"b", &State::bt},         {"c", &State::ct},
+      {"alpha", &State::alphat}, {"beta", &State::betat},   {"gamma", &State::gammat},
+      {"h", &State::ht},         {"k", &State::kt},         {"l", &State::lt},
+      {"Map径", &State::MapD},   {"探索範囲", &State::skr}, {"探索直径", &State::skr1}};
+  for (const auto& [box_name, field] : fields) {
+    if (name == QString::fromUtf8(box_name)) return field;
+  }
+  return nullptr;
+}
+
+bool hex_row_visible(const Form1Stereo& window) {
+  for (const char* name : {"hhex", "khex", "jhex", "lhex", "投影方位hhex", "投影方位khex",
+                           "投影方位jhex", "投影方位lhex"}) {
+    if (!window.control<QWidget>(name)->isVisible()) return false;
+  }
+  return true;
+}
+
+QStringList hex_row(const Form1Stereo& window) {
+  return {box(window, "hhex")->text(), box(window, "khex")->text(), box(window, "jhex")->text(),
+          box(window, "lhex")->text()};
+}
+
+QStringList direction_captions(const Form1Stereo& window) {
+  QStringList captions;
+  for (const char* name : {"投影方位h", "投影方位k", "投影方位l", "投影方位hhex", "投影方位khex",
+                           "投影方位lhex", "投影方位jhex"}) {
+    captions << window.control<QLabel>(name)->text();
+  }
+  return captions;
+}
+
+}  // namespace
+
+class ParameterEntryTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void enter_stores_the_value_and_rewrites_the_box_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("map diameter above the cap") << "Map径"
+                                                << "25" << 20.0 << "20";
+    QTest::newRow("map diameter at the cap") << "Map径"
+                                             << "20" << 20.0 << "20";
+    QTest::newRow("map diameter below the cap") << "Map径"
+                                                << "19.5" << 19.5 << "19.5";
+    QTest::newRow("search range capped") << "探索範囲"
+                                         << "21" << 20.0 << "20";
+    QTest::newRow("search diameter capped") << "探索直径"
+                                            << "1e3" << 20.0 << "20";
+    QTest::newRow("no lower limit") << "探索直径"
+                                    << "-3" << -3.0 << "-3";
+    QTest::newRow("letters read as 0") << "a"
+                                       << "abc" << 0.0 << "0";
+    QTest::newRow("number before letters") << "b"
+                                           << "2.5cm" << 2.5 << "2.5";
+    QTest::newRow("constants are not capped") << "c"
+                                              << "25" << 25.0 << "25";
+    QTest::newRow("leading blanks and a sign") << "alpha"
+                                               << "  -.5" << -0.5 << "-0.5";
+    QTest::newRow("exponent") << "h"
+                              << "2.5e1" << 25.0 << "25";
+    QTest::newRow("empty reads 0") << "l"
+                                   << "" << 0.0 << "0";
+  }
+
+  void enter_stores_the_value_and_rewrites_the_box() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+    Form1Stereo window;
+    open_main_screen(window);
+    const QByteArray utf8 = name.toUtf8();
+    type_into(window, utf8.constData(), typed, true);
+    QCOMPARE(window.state().*field_of(name), stored);
+    QCOMPARE(box(window, utf8.constData())->text(), shown);  // Enter adds no line break
+    QVERIFY(window.canvas_list().items().empty());           // nothing is redrawn
+  }
+
+  void typing_without_enter_changes_nothing() {
+    Form1Stereo window;
+    open_main_screen(window);
+    type_into(window, "Map径", "5", false);
+    QCOMPARE(window.state().MapD, 20.0);
+  }
+
+  void a_hexagonal_cell_shows_four_indices() {
+    Form1Stereo window;
+    open_main_screen(window);
+    QVERIFY(!hex_row_visible(window));
+    type_into(window, "gamma", "120", true);
+    QVERIFY(window.state().hex_mode);
+    QVERIFY(hex_row_visible(window));
+    QCOMPARE(hex_row(window), (QStringList{"1", "0", "-1", "0"}));
+
+    window.control<QRadioButton>("軸方位投影")->click();  // [1 0 0] is [2 -1 -1 0]
+    QCOMPARE(hex_row(window), (QStringList{"2", "-1", "-1", "0"}));
+
+    type_into(window, "gamma", "120.5", true);
+    QVERIFY(!window.state().hex_mode);
+    QVERIFY(!hex_row_visible(window));
+  }
+
+  void lattice_constants_leave_the_four_index_row_alone() {
+    Form1Stereo window;
+    open_main_screen(window);
+    window.state().gammat = 120;  // as if typed without Enter
+    type_into(window, "a", "2", true);
+    QVERIFY(!hex_row_visible(window));
+    type_into(window, "beta", "90", true);
+    QVERIFY(hex_row_visible(window));
+  }
+
+  void upper_arrow_of_the_k_stepper_steps_and_redraws() {
+    Form1Stereo window;
+    open_main_screen(window);
+    click_arrow(*window.control<Stepper>("VScroll2"), true);
+    QCOMPARE(window.state().kt, 1.0);
+    QCOMPARE(window.state().LastVs2, 1);
+    QCOMPARE(box(window, "k")->text(), QString("1"));
+    QCOMPARE(window.state().fincalc, 1);
+    QVERIFY(!window.canvas_list().items().empty());
+  }
+
+  void lower_arrow_of_the_h_stepper_to_zero_does_not_redraw() {
+    Form1Stereo window;
+    open_main_screen(window);
+    click_arrow(*window.control<Stepper>("VScroll1"), false);
+    QCOMPARE(window.state().ht, 0.0);
+    QCOMPARE(box(window, "h")->text(), QString("0"));
+    QCOMPARE(window.state().fincalc, 0);
+    QVERIFY(window.canvas_list().items().empty());
+  }
+
+  void one_step_per_change_however_far_the_bar_moves() {
+    Form1Stereo window;
+    open_main_screen(window);
+    auto* bar = window.control<Stepper>("VScroll3");
+    bar->set_position(500);
+    QCOMPARE(window.state().lt, 1.0);
+    bar->set_position(-200);
+    QCOMPARE(window.state().lt, 0.0);
+    QCOMPARE(window.state().LastVs3, -200);
+    QCOMPARE(box(window, "l")->text(), QString("0"));
+  }
+
+  void a_stepper_at_its_end_steps_no_further() {
+    Form1Stereo window;
+    open_main_screen(window);
+    auto* bar = window.control<Stepper>("VScroll1");
+    bar->set_position(1000);
+    const double ht = window.state().ht;
+    click_arrow(*bar, true);
+    QCOMPARE(bar->position(), 1000);
+    QCOMPARE(window.state().ht, ht);
+  }
+
+  void stepping_uses_the_stored_index_not_the_typed_text() {
+    Form1Stereo window;
+    open_main_screen(window);
+    type_into(window, "h", "7", false);
+    click_arrow(*window.control<Stepper>("VScroll1"), true);
+    QCOMPARE(window.state().ht, 2.0);
+    QCOMPARE(box(window, "h")->text(), QString("2"));
+  }
+
+  void the_label_size_stepper_shows_at_once_and_does_not_redraw() {
+    Form1Stereo window;
+    open_main_screen(window);
+    auto* bar = window.control<Stepper>("画面フォント変更");
+    click_arrow(*bar, true);
+    QCOMPARE(window.state().ds_font_size, 8);
+    QCOMPARE(box(window, "画面指数サイズ")->text(), QString("8"));
+    bar->set_position(50);
+    click_arrow(*bar, true);
+    QCOMPARE(window.state().ds_font_size, 50);
+    bar->set_position(1);
+    click_arrow(*bar, false);
+    QCOMPARE(window.state().ds_font_size, 1);
+    QVERIFY(window.canvas_list().items().empty());
+  }
+
+  void projection_kind_renames_the_indices_and_keeps_them() {
+    Form1Stereo window;
+    open_main_screen(window);
+    window.control<QRadioButton>("軸方位投影")->click();
+    QVERIFY(window.state().軸方位投影 && !window.state().面方位投影);
+    QCOMPARE(direction_captions(window), (QStringList{"u", "v", "w", "u", "v", "w", "j"}));
+    QCOMPARE(window.state().ht, 1.0);
+    QCOMPARE(box(window, "h")->text(), QString("1"));
+    window.control<QRadioButton>("面方位投影")->click();
+    QVERIFY(window.state().面方位投影 && !window.state().軸方位投影);
+    QCOMPARE(direction_captions(window), (QStringList{"h", "k", "l", "h", "k", "l", "j"}));
+    QVERIFY(window.canvas_list().items().empty());
+  }
+
+  void drawn_kind_and_length_bound_follow_their_buttons() {
+    Form1Stereo window;
+    open_main_screen(window);
+    window.control<QRadioButton>("軸方位")->click();
+    QVERIFY(window.state().軸方位 && !window.state().面方位);
+    window.control<QRadioButton>("対称表示機能")->click();
+    QVERIFY(window.state().対称表示機能 && !window.state().非対称表示機能);
+    window.control<QRadioButton>("面方位")->click();
+    QVERIFY(window.state().面方位 && !window.state().軸方位);
+  }
+};
+
+QTEST_MAIN(ParameterEntryTest)
+#include "parameter_entry_test.moc"

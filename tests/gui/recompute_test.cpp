@@ -1,0 +1,125 @@
+// The 計算 button and the one recompute every control goes through.
+#include <QLabel>
+#include <QPushButton>
+
+#include "window_support.h"
+
+using namespace kyrenite;
+using kyrenite::testing::box;
+using kyrenite::testing::open_main_screen;
+using kyrenite::testing::type_into;
+
+namespace {
+
+void press_calculate(Form1Stereo& window) {
+  QTest::mouseClick(window.control<QPushButton>("計算"), Qt::LeftButton);
+}
+
+QString message(const Form1Stereo& window) { return window.control<QLabel>("入力エラー")->text(); }
+
+bool has_japanese(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x3000) return true;
+  }
+  return false;
+}
+
+std::size_t item_count(Form1Stereo& window) { return window.canvas_list().items().size(); }
+
+}  // namespace
+
+class RecomputeTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void calculate_draws_and_shows_the_net_button() {
+    Form1Stereo window;
+    open_main_screen(window);
+    QVERIFY(!window.control<QWidget>("ウルフネット")->isVisible());
+    press_calculate(window);
+    QCOMPARE(window.state().fincalc, 1);
+    QVERIFY(item_count(window) > 0);
+    QVERIFY(window.control<QWidget>("ウルフネット")->isVisible());
+    QVERIFY(message(window).isEmpty());
+  }
+
+  void calculate_writes_back_the_indices_it_used() {
+    Form1Stereo window;
+    open_main_screen(window);
+    type_into(window, "h", "5", false);
+    type_into(window, "k", "2", true);
+    type_into(window, "l", "x", false);
+    press_calculate(window);
+    QCOMPARE(box(window, "h")->text(), QString("1"));
+    QCOMPARE(box(window, "k")->text(), QString("2"));
+    QCOMPARE(box(window, "l")->text(), QString("0"));
+    QCOMPARE(window.state().ht, 1.0);
+    QCOMPARE(window.state().kt, 2.0);
+  }
+
+  void unusable_input_keeps_the_previous_picture_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a = 0") << "a"
+                           << "0";
+    QTest::newRow("negative c") << "c"
+                                << "-1";
+    QTest::newRow("angle of 180") << "beta"
+                                  << "180";
+  }
+
+  void unusable_input_keeps_the_previous_picture() {
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    Form1Stereo window;
+    open_main_screen(window);
+    press_calculate(window);
+    const auto before = item_count(window);
+    type_into(window, name.toUtf8().constData(), typed, true);
+    press_calculate(window);
+    QVERIFY(has_japanese(message(window)));
+    QVERIFY(window.control<QWidget>("入力エラー")->isVisible());
+    QCOMPARE(item_count(window), before);
+
+    type_into(window, name.toUtf8().constData(), "1", true);
+    if (name == "beta") type_into(window, "beta", "90", true);
+    press_calculate(window);
+    QVERIFY(message(window).isEmpty());
+  }
+
+  void a_zero_direction_is_refused_before_anything_is_drawn() {
+    Form1Stereo window;
+    open_main_screen(window);
+    type_into(window, "h", "0", true);
+    QVERIFY(!window.recompute());
+    QVERIFY(has_japanese(message(window)));
+    QCOMPARE(window.state().fincalc, 0);
+    QVERIFY(item_count(window) == 0);
+    QVERIFY(!window.control<QWidget>("ウルフネット")->isVisible());
+  }
+
+  // Whatever is typed, Enter and 計算 either draw or explain; nothing may fail.
+  void no_typed_text_can_break_the_window_data() {
+    QTest::addColumn<QString>("typed");
+    for (const char* text : {"1e400", "-1e400", "1e-400", "nan", "inf", "１２", "\t", "-", ".",
+                             "1e", "99999999999999999999", "-0", "0.000001", "1e308"}) {
+      QTest::newRow(text) << QString::fromUtf8(text);
+    }
+  }
+
+  void no_typed_text_can_break_the_window() {
+    QFETCH(QString, typed);
+    for (const char* name : {"a", "b", "c", "alpha", "beta", "gamma", "h", "k", "l", "Map径",
+                             "探索範囲", "探索直径"}) {
+      Form1Stereo window;
+      open_main_screen(window);
+      type_into(window, "探索範囲", "1", true);  // keeps each run short
+      type_into(window, name, typed, true);
+      press_calculate(window);
+      QVERIFY2(window.state().fincalc == 1 || !message(window).isEmpty(), name);
+    }
+  }
+};
+
+QTEST_MAIN(RecomputeTest)
+#include "recompute_test.moc"

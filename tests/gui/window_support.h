@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include "app/form1stereo.h"
+#include "app/stepper.h"
+
+namespace kyrenite::testing {
+
+// A window already switched to its main screen, as after the opening tick.
+inline void open_main_screen(Form1Stereo& window) {
+  window.show();
+  window.show_main_screen();
+}
+
+inline QLineEdit* box(const Form1Stereo& window, const char* name) {
+  return window.control<QLineEdit>(name);
+}
+
+// Replaces a box's text as the user would type it, optionally confirming with Enter.
+inline void type_into(Form1Stereo& window, const char* name, const QString& text, bool enter) {
+  QLineEdit* edit = box(window, name);
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  // QTest types Latin-1 only; other characters arrive as an input method would insert them.
+  if (text.toLatin1() == text.toUtf8()) {
+    QTest::keyClicks(edit, text);
+  } else {
+    edit->insert(text);
+  }
+  if (enter) QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// Clicks the upper (or lower) arrow of a vertical scroll bar where the style draws it.
+inline void click_arrow(QScrollBar& bar, bool upper) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = bar.orientation();
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  option.upsideDown = bar.invertedAppearance();
+  const auto part = upper ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
+  const QRect arrow = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+  QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+}
+
+}  // namespace kyrenite::testing
