@@ -102,8 +102,9 @@ class NetPainter {
       arc(0, cy, r, pi2rad(x, zs, 0, cy), pi2rad(-x, zs, 0, cy));
     } else {
       const double latitude = side * phi;
-      for (int lambda = 0; lambda <= 90; lambda += 2)
+      for (int lambda = 0; lambda <= 90; lambda += 2) {
         segment(latitude, lambda, latitude, lambda + 2);
+      }
       for (int lambda = 0; lambda <= 90; lambda += 2) {
         segment(latitude, -lambda, latitude, -(lambda + 2));
       }
