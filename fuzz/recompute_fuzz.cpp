@@ -12,7 +12,7 @@ namespace {
 
 using kyrenite::DisplayItem;
 
-bool finite(const DisplayItem& item) {
+bool all_finite(const DisplayItem& item) {
   for (double v : {item.x1, item.y1, item.x2, item.y2, item.r, item.start, item.end}) {
     if (!std::isfinite(v)) return false;
   }
@@ -74,6 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Devices devices{&canvas, &window, nullptr};
   calc_and_draw(s, devices);
   if (s.pole_count > kTableCapacity || s.axis_count > kTableCapacity) std::abort();
-  if (!std::all_of(canvas.items().begin(), canvas.items().end(), finite)) std::abort();
+  if (!std::all_of(canvas.items().begin(), canvas.items().end(), &all_finite)) std::abort();
   return 0;
 }
