@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "app/stepper.h"
+#include "app/wrapping_button.h"
 
 namespace kyrenite {
 namespace {
@@ -224,9 +225,13 @@ QFont gothic_8_4pt() {
 }
 
 void build_controls(QWidget& window, const TwipsScale& scale) {
-  for (const Captioned& spec : kFrames) make<QGroupBox>(window, spec, scale);
+  // Frames are opaque, so that the pop-up ones hide what lies beneath them.
+  for (const Captioned& spec : kFrames)
+    make<QGroupBox>(window, spec, scale)->setAutoFillBackground(true);
   for (const Captioned& spec : kLabels) {
-    make<QLabel>(window, spec, scale)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* label = make<QLabel>(window, spec, scale);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
   }
   for (const Captioned& spec : kBoxes) make<QLineEdit>(window, spec, scale);
   for (const StepperSpec& spec : kSteppers) {
@@ -234,7 +239,7 @@ void build_controls(QWidget& window, const TwipsScale& scale) {
                                 parent_of(window, spec.at));
     place(*stepper, spec.at, scale);
   }
-  for (const Captioned& spec : kButtons) make<QPushButton>(window, spec, scale);
+  for (const Captioned& spec : kButtons) make<WrappingButton>(window, spec, scale);
   build_options(window, scale);
 }
 
