@@ -1,21 +1,31 @@
 #include "geometry/index_arithmetic.h"
 
 #include <cmath>
-#include <cstdlib>
+#include <numeric>
 #include <utility>
 
 namespace kyrenite {
+
+namespace {
+
+unsigned magnitude(int x) {
+  return x < 0 ? 0u - static_cast<unsigned>(x) : static_cast<unsigned>(x);
+}
+
+}  // namespace
 
 bool chk_ijk(State& s, int i, int j, int k, int n) {
   // In doubles, so that no square of a large index can overflow.
   const double di = i, dj = j, dk = k;
   if (std::sqrt(di * di + dj * dj + dk * dk) > n) return false;
-  // Within the sphere every index is at most n in size, so the absolute values cannot overflow.
-  s.ijk_abs[0] = std::abs(i);
-  s.ijk_abs[1] = std::abs(j);
-  s.ijk_abs[2] = std::abs(k);
-  int scratch = 1;
-  return !div_same(s, scratch);
+  // The reduction of div_same ends with 0, 0 and the greatest common divisor in the work array;
+  // a binary gcd reaches the same answer and the same array without its divisions and
+  // data-dependent branches, which cost most of an enumeration.
+  const unsigned g = std::gcd(std::gcd(magnitude(i), magnitude(j)), magnitude(k));
+  s.ijk_abs[0] = 0;
+  s.ijk_abs[1] = 0;
+  s.ijk_abs[2] = static_cast<int>(g);
+  return g == 1;
 }
 
 bool div_same(State& s, int& n) {

@@ -46,13 +46,19 @@ TEST(ChkIjk, FarOutsideTheSphereIsRefusedWithoutOverflow) {
   EXPECT_FALSE(chk_ijk(s, 2000000000, 2000000000, 1, 20));
 }
 
-TEST(ChkIjk, WithALargeRangeIsTrueExactlyForCoprimeTriples) {
-  State s;
+// chk_ijk must answer and leave its work array exactly as the reduction of div_same does.
+TEST(ChkIjk, WithALargeRangeAgreesWithGcdAndWithTheReduction) {
+  State s, reduced;
+  s.ijk_abs[3] = reduced.ijk_abs[3] = 77;
   for (int i = -20; i <= 20; ++i) {
     for (int j = -20; j <= 20; ++j) {
       for (int k = -20; k <= 20; ++k) {
         const bool coprime = std::gcd(std::gcd(std::abs(i), std::abs(j)), std::abs(k)) == 1;
         ASSERT_EQ(chk_ijk(s, i, j, k, 100), coprime) << i << ' ' << j << ' ' << k;
+        reduced.ijk_abs = {std::abs(i), std::abs(j), std::abs(k), 77};
+        int counter = 1;
+        ASSERT_EQ(div_same(reduced, counter), !coprime) << i << ' ' << j << ' ' << k;
+        ASSERT_EQ(s.ijk_abs, reduced.ijk_abs) << i << ' ' << j << ' ' << k;
       }
     }
   }
