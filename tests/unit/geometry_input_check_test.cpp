@@ -113,6 +113,36 @@ TEST(AcceptedInput, GivesAFiniteFrame) {
   }
 }
 
+TEST(AcceptedInput, SweepOfCellsAndDirectionsIsRefusedOrFinite) {
+  const double angles[] = {1e-9, 0.5, 30, 60, 90, 120, 179.99999, 180 - 1e-12};
+  const double lengths[] = {2e-5, 1, 3e4};
+  const double directions[][3] = {{0, 0, 1}, {2, 1, 3}, {1e-7, 0, 0}};
+  int accepted = 0;
+  State s;
+  for (double alpha : angles) {
+    for (double beta : angles) {
+      for (double gamma : angles) {
+        for (double length : lengths) {
+          for (const auto& d : directions) {
+            for (bool plane : {true, false}) {
+              s.alphat = alpha, s.betat = beta, s.gammat = gamma;
+              s.bt = length, s.ct = 1 / length;
+              s.ht = d[0], s.kt = d[1], s.lt = d[2];
+              s.面方位投影 = plane, s.軸方位投影 = !plane;
+              if (check_inputs(s)) continue;
+              ++accepted;
+              build_view_frame(s);
+              ASSERT_TRUE(frame_is_finite(s)) << alpha << ' ' << beta << ' ' << gamma << ' '
+                                              << length << ' ' << d[0] << ' ' << plane;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(accepted, 0);
+}
+
 TEST(AcceptedInput, LeavesTheStateUntouched) {
   State s;
   s.ht = 0;
