@@ -8,9 +8,10 @@ namespace kyrenite {
 enum class Tilt { left, right, down, up };  // 左回転 "←", 右回転 "→", 下回転 "↓", 上回転 "↑"
 
 enum class TiltResult {
-  not_computed,  // no projection yet: nothing happened
-  zero_indices,  // the rounded indices are all zero: refused, nothing changed
-  done,          // ht, kt, lt, Coss, Sins set and the picture redrawn
+  not_computed,    // no projection yet: nothing happened
+  zero_indices,    // the rounded indices are all zero: refused, nothing changed
+  invalid_inputs,  // the entered values fail check_inputs: refused, nothing changed
+  done,            // ht, kt, lt, Coss, Sins set and the picture redrawn
 };
 
 // Tilts the projection direction by about 5 degrees and redraws. The caller writes ht, kt, lt
