@@ -1,0 +1,115 @@
+#include <cmath>
+#include <cstdio>
+
+#include "render/number_format.h"
+#include "render/picture_writers.h"
+
+namespace kyrenite {
+namespace {
+
+// JSON has no infinity or NaN; such a coordinate becomes null rather than an unreadable file.
+std::string json_number(double value) {
+  return std::isfinite(value) ? round_trip_number(value) : std::string("null");
+}
+
+std::string json_string(const std::string& utf8) {
+  std::string out = "\"";
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
+class ObjectWriter {
+ public:
+  explicit ObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
+  ~ObjectWriter() { out_ += '}'; }
+  ObjectWriter(const ObjectWriter&) = delete;
+  ObjectWriter& operator=(const ObjectWriter&) = delete;
+
+  void field(const char* name, const std::string& json_value) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += json_string(name) + ':' + json_value;
+  }
+  void number(const char* name, double value) { field(name, json_number(value)); }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
+
+const char* kind_name(DisplayItem::Kind kind) {
+  switch (kind) {
+    case DisplayItem::Kind::line:
+      return "line";
+    case DisplayItem::Kind::circle:
+      return "circle";
+    case DisplayItem::Kind::arc:
+      return "arc";
+    case DisplayItem::Kind::text:
+      return "text";
+  }
+  return "";
+}
+
+void write_geometry(ObjectWriter& object, const DisplayItem& item) {
+  const bool is_line = item.kind == DisplayItem::Kind::line;
+  object.number(is_line ? "x1" : "x", item.x1);
+  object.number(is_line ? "y1" : "y", item.y1);
+  switch (item.kind) {
+    case DisplayItem::Kind::line:
+      object.number("x2", item.x2);
+      object.number("y2", item.y2);
+      break;
+    case DisplayItem::Kind::arc:
+      object.number("r", item.r);
+      object.number("start", item.start);
+      object.number("end", item.end);
+      break;
+    case DisplayItem::Kind::circle:
+      object.number("r", item.r);
+      break;
+    case DisplayItem::Kind::text:
+      object.field("text", json_string(item.text));
+      object.number("size", item.font.size);
+      object.field("font", json_string(item.font.name));
+      break;
+  }
+}
+
+void write_item(std::string& out, const DisplayItem& item) {
+  ObjectWriter object(out);
+  object.field("type", json_string(kind_name(item.kind)));
+  write_geometry(object, item);
+  object.number("color", item.color);
+  object.number("width", item.width);
+  object.number("style", item.style);
+}
+
+}  // namespace
+
+std::string display_list_json(const DisplayList& list) {
+  std::string out = "{\"width\":" + json_number(list.width()) +
+                    ",\"height\":" + json_number(list.height()) + ",\"items\":[";
+  bool first = true;
+  for (const DisplayItem& item : list.items()) {
+    out += first ? "\n" : ",\n";
+    first = false;
+    write_item(out, item);
+  }
+  out += "\n]}\n";
+  return out;
+}
+
+}  // namespace kyrenite

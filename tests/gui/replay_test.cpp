@@ -1,0 +1,156 @@
+#include "render/replay.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include "model/display_list.h"
+#include "render/fonts.h"
+#include "render/qt_text_metrics.h"
+
+using kyrenite::DisplayList;
+
+namespace {
+
+// 144 dpi: one pixel is ten twips, so twips positions read directly as pixels x 10.
+constexpr double kPixelsPerTwip = 0.1;
+
+QImage replayed(const DisplayList& list) {
+  QImage image(static_cast<int>(list.width() * kPixelsPerTwip),
+               static_cast<int>(list.height() * kPixelsPerTwip), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  kyrenite::replay(list, painter, kPixelsPerTwip);
+  return image;
+}
+
+bool inked(const QImage& image, int x, int y, int reach = 1) {
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
+      if (qGray(image.pixel(x + dx, y + dy)) < 160) return true;
+    }
+  }
+  return false;
+}
+
+int darkest_column_right_of(const QImage& image, QRect box) {
+  int right = -1;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (qGray(image.pixel(x, y)) < 160) right = std::max(right, x);
+    }
+  }
+  return right;
+}
+
+int ink_in(const QImage& image, QRect box) {
+  int count = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) count += qGray(image.pixel(x, y)) < 160;
+  }
+  return count;
+}
+
+}  // namespace
+
+class ReplayTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void circleLiesAtItsPlace() {
+    DisplayList list(2000, 2000);
+    list.Circle(1000, 1000, 500);
+    const QImage image = replayed(list);
+    QVERIFY(inked(image, 150, 100));  // right
+    QVERIFY(inked(image, 100, 50));   // top
+    QVERIFY(inked(image, 50, 100));   // left
+    QVERIFY(inked(image, 100, 150));  // bottom
+    QVERIFY(!inked(image, 100, 100, 5));
+    QVERIFY(!inked(image, 170, 100));
+  }
+
+  // Counter-clockwise as seen, so a quarter from 0 to pi/2 is the upper right.
+  void arcRunsCounterClockwiseAsSeen() {
+    DisplayList list(2000, 2000);
+    list.Circle(1000, 1000, 500, 0.3, 1.2);
+    const QImage image = replayed(list);
+    QVERIFY(inked(image, 100 + qRound(50 * std::cos(0.75)), 100 - qRound(50 * std::sin(0.75))));
+    QVERIFY(!inked(image, 100 + qRound(50 * std::cos(0.75)), 100 + qRound(50 * std::sin(0.75))));
+    QVERIFY(!inked(image, 50, 100));
+  }
+
+  // An end below the start wraps through 0: the right side only.
+  void arcWrapsThroughZero() {
+    DisplayList list(2000, 2000);
+    list.Circle(1000, 1000, 500, 5.5, 0.8);
+    const QImage image = replayed(list);
+    QVERIFY(inked(image, 150, 100));
+    QVERIFY(!inked(image, 50, 100));
+    QVERIFY(!inked(image, 100, 50));
+    QVERIFY(!inked(image, 100, 150));
+  }
+
+  void lineAndPenStyles() {
+    DisplayList list(2000, 2000);
+    list.ForeColor = 12;  // red
+    list.Line(100, 505, 1900, 505);
+    list.DrawStyle = 5;  // invisible
+    list.Line(100, 1000, 1900, 1000);
+    list.DrawStyle = 2;  // dot at width 1: gaps
+    list.Line(100, 1505, 1900, 1505);
+    list.DrawWidth = 4;  // wider: solid again
+    list.Line(100, 1805, 1900, 1805);
+    const QImage image = replayed(list);
+    QCOMPARE(image.pixelColor(100, 50), QColor(Qt::red));
+    QCOMPARE(ink_in(image, QRect(10, 95, 180, 10)), 0);
+    const int dotted = ink_in(image, QRect(20, 150, 160, 1));
+    QVERIFY(dotted > 20 && dotted < 140);
+    QCOMPARE(ink_in(image, QRect(20, 180, 160, 1)), 160);
+  }
+
+  // The text's top-left corner is the current point, and drawn advances are the measured ones:
+  // four more letters end exactly the measured width of four letters further right.
+  void textStartsAtTopLeftAndAdvancesAsMeasured() {
+    const kyrenite::QtTextMetrics metrics;
+    DisplayList list(4000, 4000, metrics);
+    list.FontSize = 24;
+    list.CurrentX = 500;
+    list.CurrentY = 1000;
+    list.Print({kyrenite::PrintItem("HHHH", '\n')});
+    list.CurrentX = 500;
+    list.Print({"HHHHHHHH"});
+    const double width = list.TextWidth("HHHH");
+    const QImage image = replayed(list);
+    QCOMPARE(ink_in(image, QRect(0, 0, 400, 100)), 0);  // nothing above or left of the corner
+    QCOMPARE(ink_in(image, QRect(0, 100, 50, 100)), 0);
+    QVERIFY(ink_in(image, QRect(50, 100, 200, 48)) > 200);
+    const int line_height = qRound(list.TextHeight() * kPixelsPerTwip);
+    const int four = darkest_column_right_of(image, QRect(50, 100, 350, line_height - 2));
+    const int eight =
+        darkest_column_right_of(image, QRect(50, 100 + line_height, 350, line_height - 2));
+    QVERIFY2(std::abs(eight - four - width * kPixelsPerTwip) < 1.5,
+             qPrintable(QString("drawn %1 px, measured %2 px").arg(eight - four).arg(width / 10)));
+  }
+
+  void programFontNamesMapToIpaFonts() {
+    kyrenite::install_font_substitutions();
+    QCOMPARE(QFontInfo(kyrenite::reference_font("ＭＳ Ｐ明朝")).family(), QString("IPAPMincho"));
+    QCOMPARE(QFontInfo(kyrenite::reference_font("ＭＳ Ｐゴシック")).family(),
+             QString("IPAPGothic"));
+    QCOMPARE(QFontInfo(kyrenite::reference_font("MS Mincho")).family(), QString("IPAMincho"));
+    QCOMPARE(QFontInfo(kyrenite::reference_font("")).family(), QString("IPAPGothic"));
+  }
+
+  void japaneseTextIsDrawn() {
+    DisplayList list(4000, 2000);
+    list.FontSize = 24;
+    list.FontName = "MS Mincho";
+    list.CurrentY = 500;
+    list.Print({"格子定数"});
+    QVERIFY(ink_in(replayed(list), QRect(0, 50, 200, 48)) > 200);
+  }
+};
+
+QTEST_MAIN(ReplayTest)
+#include "replay_test.moc"
