@@ -1,0 +1,8 @@
+#pragma once
+
+namespace kyrenite {
+
+// Runs `kyrenite render ...` or `kyrenite table ...`; returns the exit status (2 for bad input).
+int run_cli(int argc, char** argv);
+
+}  // namespace kyrenite

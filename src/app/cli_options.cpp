@@ -1,0 +1,154 @@
+#include "app/cli_options.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "geometry/vector_functions.h"
+
+namespace kyrenite {
+namespace {
+
+constexpr double kEntryCap = 20;
+constexpr int kMinLabelSize = 1;
+constexpr int kMaxLabelSize = 50;
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+// The whole text must be one finite number; "+" is allowed before it.
+std::optional<double> parse_number(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+class Reader {
+ public:
+  // Reads `text` into `target` unless an earlier value failed; empty text leaves `target` alone.
+  void number(const char* option, const std::string& text, double& target) {
+    if (problem || text.empty()) return;
+    const auto value = parse_number(text);
+    if (!value) {
+      problem = std::string(option) + ": " + quoted(text) + " is not a number";
+    } else {
+      target = *value;
+    }
+  }
+
+  void non_negative_capped(const char* option, const std::string& text, double& target) {
+    number(option, text, target);
+    if (problem || text.empty()) return;
+    if (target < 0) problem = std::string(option) + ": " + quoted(text) + " is negative";
+    if (target > kEntryCap) target = kEntryCap;
+  }
+
+  void numbers(const char* option, const std::vector<std::string>& texts,
+               std::initializer_list<double*> targets) {
+    if (problem || texts.empty()) return;
+    if (texts.size() != targets.size()) {
+      problem = std::string(option) + ": takes " + std::to_string(targets.size()) +
+                " numbers, got " + std::to_string(texts.size());
+      return;
+    }
+    auto target = targets.begin();
+    for (const std::string& text : texts) number(option, text, **target++);
+  }
+
+  std::optional<std::string> problem;
+};
+
+std::optional<std::string> apply_label_size(const std::string& text, State& s) {
+  if (text.empty()) return std::nullopt;
+  const auto value = parse_number(text);
+  if (!value || *value != std::floor(*value)) {
+    return "--label-size: " + quoted(text) + " is not a whole number of points";
+  }
+  if (*value < kMinLabelSize || *value > kMaxLabelSize) {
+    return "--label-size: " + quoted(text) + " is outside 1 ... 50";
+  }
+  s.ds_font_size = static_cast<int>(*value);
+  return std::nullopt;
+}
+
+void apply_choices(const ProjectionArgs& args, State& s) {
+  s.面方位投影 = args.direction_kind == "plane";
+  s.軸方位投影 = !s.面方位投影;
+  s.面方位 = args.show == "planes";
+  s.軸方位 = !s.面方位;
+  s.対称表示機能 = args.symmetric;
+  s.非対称表示機能 = !args.symmetric;
+  s.wulff_on = args.wulff ? 1 : 0;
+  // The window shows four indices exactly while the stored angles are 90, 90 and 120.
+  s.hex_mode = s.alphat == 90 && s.betat == 90 && s.gammat == 120;
+}
+
+}  // namespace
+
+void add_projection_options(CLI::App& command, ProjectionArgs& args) {
+  command
+      .add_option("--lattice", args.lattice,
+                  "lattice constants a b c (any length unit) and angles alpha beta gamma "
+                  "(degrees); default 1 1 1 90 90 90")
+      ->expected(6)
+      ->type_name("A B C ALPHA BETA GAMMA");
+  command
+      .add_option("--direction", args.direction,
+                  "indices of the projection direction, negatives allowed; default 1 0 0")
+      ->expected(3)
+      ->type_name("H K L");
+  command
+      .add_option("--direction-kind", args.direction_kind,
+                  "plane: the indices are (h k l) of a plane normal; axis: [u v w] of a "
+                  "lattice direction; default plane")
+      ->check(CLI::IsMember({"plane", "axis"}));
+  command.add_option("--show", args.show, "draw the plane poles or the zone axes; default planes")
+      ->check(CLI::IsMember({"planes", "axes"}));
+  command
+      .add_option("--range", args.range,
+                  "search range: indices run from -N to N; default 3, above 20 taken as 20")
+      ->type_name("N");
+  command
+      .add_option("--diameter", args.diameter,
+                  "search diameter used with --symmetric, in basis lengths; default 3, above 20 "
+                  "taken as 20")
+      ->type_name("D");
+  command.add_flag("--symmetric", args.symmetric,
+                   "bound the enumerated vectors by the search diameter instead of 10 x range");
+  command
+      .add_option("--map-diameter", args.map_diameter,
+                  "map diameter in centimetres, sets the scale; default 20, above 20 taken as 20")
+      ->type_name("CM");
+  command
+      .add_option("--label-size", args.label_size,
+                  "point size of the index labels, 1 ... 50; default 7")
+      ->type_name("PT");
+  command.add_flag("--wulff", args.wulff, "draw the Wulff net under the projection");
+  command.add_option("--turn", args.turn, "in-plane turn of the view in degrees; default 0")
+      ->type_name("DEG");
+}
+
+std::optional<std::string> apply_projection_args(const ProjectionArgs& args, State& s) {
+  Reader read;
+  read.numbers("--lattice", args.lattice, {&s.at, &s.bt, &s.ct, &s.alphat, &s.betat, &s.gammat});
+  read.numbers("--direction", args.direction, {&s.ht, &s.kt, &s.lt});
+  read.non_negative_capped("--range", args.range, s.skr);
+  read.non_negative_capped("--diameter", args.diameter, s.skr1);
+  double map_diameter = s.MapD;
+  read.number("--map-diameter", args.map_diameter, map_diameter);
+  s.MapD = map_diameter > kEntryCap ? kEntryCap : map_diameter;
+  double turn = 0;
+  read.number("--turn", args.turn, turn);
+  if (read.problem) return read.problem;
+  if (!args.turn.empty()) {
+    s.Coss = d_cos(turn);
+    s.Sins = d_sin(turn);
+  }
+  if (auto problem = apply_label_size(args.label_size, s)) return problem;
+  apply_choices(args, s);
+  return std::nullopt;
+}
+
+}  // namespace kyrenite

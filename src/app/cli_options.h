@@ -1,0 +1,30 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/state.h"
+
+namespace kyrenite {
+
+// The projection options as typed; numbers are checked when they are applied, so a refusal can
+// name the value and say what is wrong with it.
+struct ProjectionArgs {
+  std::vector<std::string> lattice;
+  std::vector<std::string> direction;
+  std::string direction_kind = "plane";
+  std::string show = "planes";
+  std::string range, diameter, map_diameter, label_size, turn;
+  bool symmetric = false;
+  bool wulff = false;
+};
+
+void add_projection_options(CLI::App& command, ProjectionArgs& args);
+
+// Puts the options into the state the way the window's entries do (the map diameter, search range
+// and search diameter are capped at 20). Returns why an option is unusable.
+std::optional<std::string> apply_projection_args(const ProjectionArgs& args, State& s);
+
+}  // namespace kyrenite

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "kyrenite_process.h"
+
+namespace {
+
+// The arguments after the command and output file, and the text the message must name.
+struct BadInput {
+  const char* name;
+  std::vector<std::string> args;
+  std::string named;
+};
+
+void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
+
+class BadInputTest : public testing::TestWithParam<BadInput> {};
+
+void expect_refused(const ProcessResult& run, const std::string& named) {
+  EXPECT_EQ(run.status, 2) << run.err;
+  ASSERT_FALSE(run.err.empty());
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "more than one line: " << run.err;
+  EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_P(BadInputTest, TableRefusesWithStatusTwoAndWritesNothing) {
+  QTemporaryDir dir;
+  std::vector<std::string> args{"table", "-o", path_in(dir, "t.csv")};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  expect_refused(run_kyrenite(args), GetParam().named);
+  EXPECT_TRUE(files_in(dir).isEmpty()) << files_in(dir).join(' ').toStdString();
+}
+
+TEST_P(BadInputTest, RenderRefusesWithStatusTwoAndWritesNothing) {
+  QTemporaryDir dir;
+  std::vector<std::string> args{"render", path_in(dir, "r.png")};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  expect_refused(run_kyrenite(args), GetParam().named);
+  EXPECT_TRUE(files_in(dir).isEmpty()) << files_in(dir).join(' ').toStdString();
+}
+
+const BadInput kBadInputs[] = {
+    {"UnknownOption", {"--colour", "red"}, "--colour"},
+    {"TooFewLatticeNumbers", {"--lattice", "1", "1", "1", "90", "90"}, "--lattice"},
+    {"TooManyDirectionNumbers", {"--direction", "1", "0", "0", "1"}, "--direction"},
+    {"WordForANumber", {"--range", "three"}, "three"},
+    {"TrailingGarbage", {"--map-diameter", "20cm"}, "20cm"},
+    {"Infinity", {"--turn", "inf"}, "inf"},
+    {"NotANumberAngle", {"--lattice", "1", "1", "1", "90", "nan", "90"}, "nan"},
+    {"MissingValue", {"--diameter"}, "--diameter"},
+    {"UnknownDirectionKind", {"--direction-kind", "zone"}, "zone"},
+    {"UnknownShow", {"--show", "traces"}, "traces"},
+    {"LabelSizeTooLarge", {"--label-size", "51"}, "51"},
+    {"LabelSizeFraction", {"--label-size", "7.5"}, "7.5"},
+    {"NegativeRange", {"--range", "-3"}, "-3"},
+    {"ZeroDirection", {"--direction", "0", "0", "0"}, "direction"},
+    {"AnglesThatCloseNoCell", {"--lattice", "1", "1", "1", "60", "60", "150"}, "150"},
+    {"ZeroLatticeConstant", {"--lattice", "0", "1", "1", "90", "90", "90"}, "lattice constant a"},
+    {"ZeroMapDiameter", {"--map-diameter", "0"}, "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cli, BadInputTest, testing::ValuesIn(kBadInputs),
+                         [](const testing::TestParamInfo<BadInput>& case_info) {
+                           return std::string(case_info.param.name);
+                         });
+
+TEST(BadOutput, UnknownExtensionIsRefusedBeforeAnythingIsDrawn) {
+  QTemporaryDir dir;
+  expect_refused(run_kyrenite({"render", path_in(dir, "picture.bmp")}), "picture.bmp");
+  expect_refused(run_kyrenite({"render", dir.path().toStdString()}), dir.path().toStdString());
+  EXPECT_TRUE(files_in(dir).isEmpty());
+}
+
+TEST(BadOutput, UnwritablePathIsRefused) {
+  QTemporaryDir dir;
+  const std::string missing = path_in(dir, "no/such/dir/x");
+  expect_refused(run_kyrenite({"table", "-o", missing + ".csv"}), missing);
+  for (const char* extension : {".png", ".svg", ".pdf", ".json"}) {
+    expect_refused(run_kyrenite({"render", missing + extension}), missing);
+  }
+  EXPECT_TRUE(files_in(dir).isEmpty());
+}
+
+TEST(BadOutput, ExistingFileIsLeftUntouchedWhenInputIsBad) {
+  QTemporaryDir dir;
+  const std::string file = path_in(dir, "keep.csv");
+  {
+    QFile keep(QString::fromStdString(file));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("old\n");
+  }
+  expect_refused(run_kyrenite({"table", "-o", file, "--range", "x"}), "x");
+  QFile keep(QString::fromStdString(file));
+  ASSERT_TRUE(keep.open(QIODevice::ReadOnly));
+  EXPECT_EQ(keep.readAll(), QByteArray("old\n"));
+}
+
+}  // namespace

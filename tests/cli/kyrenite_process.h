@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+// Runs the built program and keeps what it said and how it ended.
+struct ProcessResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline ProcessResult run_kyrenite(const std::vector<std::string>& args) {
+  QStringList arguments;
+  for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+  QProcess process;
+  process.start(QStringLiteral(KYRENITE_BINARY), arguments);
+  ProcessResult run;
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+    run.err = "did not finish normally";
+    return run;
+  }
+  run.status = process.exitCode();
+  run.out = process.readAllStandardOutput().toStdString();
+  run.err = process.readAllStandardError().toStdString();
+  return run;
+}
+
+inline std::string path_in(const QTemporaryDir& dir, const char* name) {
+  return dir.filePath(QString::fromLatin1(name)).toStdString();
+}
+
+inline QStringList files_in(const QTemporaryDir& dir) {
+  return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}

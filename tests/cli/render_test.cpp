@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QXmlStreamReader>
+
+#include "kyrenite_process.h"
+
+namespace {
+
+QByteArray read_all(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QJsonObject render_json(const std::vector<std::string>& options) {
+  QTemporaryDir dir;
+  const std::string file = path_in(dir, "picture.json");
+  std::vector<std::string> args{"render", file};
+  args.insert(args.end(), options.begin(), options.end());
+  const ProcessResult run = run_kyrenite(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(read_all(file), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  return document.object();
+}
+
+int count_circles(const QJsonArray& items, double x, double y, double r) {
+  int count = 0;
+  for (const QJsonValue& value : items) {
+    const QJsonObject item = value.toObject();
+    if (item["type"] == "circle" && item["r"].toDouble() == r &&
+        (x < 0 || (item["x"].toDouble() == x && item["y"].toDouble() == y))) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+TEST(RenderJson, DefaultPictureHasPrimitiveCircleCentreMarkAnd57Poles) {
+  const QJsonObject picture = render_json({});
+  EXPECT_EQ(picture["width"].toDouble(), 9255);
+  EXPECT_EQ(picture["height"].toDouble(), 8295);
+  const QJsonArray items = picture["items"].toArray();
+  EXPECT_EQ(count_circles(items, 4500, 4050, 4000), 1);
+  EXPECT_EQ(count_circles(items, 4500, 4050, 30), 1);
+  EXPECT_EQ(count_circles(items, -1, -1, 10), 57);
+  // The primitive circle and the centre mark are drawn last, on top of everything.
+  EXPECT_EQ(items[items.size() - 2].toObject()["r"].toDouble(), 4000);
+  EXPECT_EQ(items[items.size() - 1].toObject()["r"].toDouble(), 30);
+  for (const QJsonValue& value : items) {
+    const QJsonObject item = value.toObject();
+    EXPECT_TRUE(item.contains("color") && item.contains("width") && item.contains("style"));
+    if (item["type"] == "text") {
+      EXPECT_EQ(item["size"].toDouble(), 7);
+    }
+  }
+}
+
+TEST(RenderJson, MapDiameterAboveTwentyIsTakenAsTwenty) {
+  EXPECT_EQ(
+      count_circles(render_json({"--map-diameter", "25"})["items"].toArray(), 4500, 4050, 4000), 1);
+  EXPECT_EQ(
+      count_circles(render_json({"--map-diameter", "10"})["items"].toArray(), 4500, 4050, 2000), 1);
+}
+
+TEST(RenderJson, LabelSizeAndWulffNetReachThePicture) {
+  const QJsonArray items =
+      render_json({"--label-size", "12", "--wulff", "--show", "axes"})["items"].toArray();
+  int texts = 0;
+  for (const QJsonValue& value : items) {
+    if (value.toObject()["type"] != "text") continue;
+    ++texts;
+    EXPECT_EQ(value.toObject()["size"].toDouble(), 12);
+  }
+  EXPECT_GT(texts, 0);
+  // The net lies underneath: the picture starts with it, not with a pole mark.
+  EXPECT_NE(items[0].toObject()["r"].toDouble(), 10);
+}
+
+TEST(RenderJson, PrintedPageIsA4WithThePrintedPrimitiveCircle) {
+  const QJsonObject page = render_json({"--page"});
+  EXPECT_EQ(page["width"].toDouble(), 11906);
+  EXPECT_EQ(page["height"].toDouble(), 16838);
+  const QJsonArray items = page["items"].toArray();
+  EXPECT_EQ(count_circles(items, 5700, 7000, 2.81 * 20 * 100), 1);
+  EXPECT_EQ(count_circles(items, 5700, 7000, 30), 1);
+  EXPECT_EQ(count_circles(items, -1, -1, 10), 57);
+}
+
+int pdf_page_count(const QByteArray& pdf) {
+  int pages = 0;
+  for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0;
+       at = pdf.indexOf("/Type /Page", at + 1)) {
+    if (pdf.mid(at, 12) != "/Type /Pages") ++pages;
+  }
+  return pages;
+}
+
+TEST(RenderFormats, EveryFormatWritesAValidFile) {
+  QTemporaryDir dir;
+  for (const char* name : {"p.png", "p.svg", "p.pdf", "p.json", "P.PNG"}) {
+    const ProcessResult run = run_kyrenite({"render", path_in(dir, name)});
+    EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+    EXPECT_EQ(run.err, "") << name;
+  }
+  const QImage png(QString::fromStdString(path_in(dir, "p.png")));
+  EXPECT_EQ(png.size(), QSize(617, 553));  // 9255 x 8295 twips at 96 dpi
+  EXPECT_EQ(png.pixelColor(2, 2), QColor(Qt::white));
+  EXPECT_EQ(QImage(QString::fromStdString(path_in(dir, "P.PNG"))).size(), QSize(617, 553));
+
+  QXmlStreamReader svg(read_all(path_in(dir, "p.svg")));
+  ASSERT_TRUE(svg.readNextStartElement());
+  EXPECT_EQ(svg.name(), QStringLiteral("svg"));
+  while (!svg.atEnd()) svg.readNext();
+  EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+
+  const QByteArray pdf = read_all(path_in(dir, "p.pdf"));
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_EQ(pdf_page_count(pdf), 1);
+  EXPECT_TRUE(QJsonDocument::fromJson(read_all(path_in(dir, "p.json"))).isObject());
+  // Only the finished files are left, no temporary ones.
+  EXPECT_EQ(files_in(dir).size(), 5);
+}
+
+TEST(RenderFormats, PrintedPageAsPdfIsOneA4Page) {
+  QTemporaryDir dir;
+  const ProcessResult run = run_kyrenite({"render", path_in(dir, "page.pdf"), "--page"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QByteArray pdf = read_all(path_in(dir, "page.pdf"));
+  EXPECT_EQ(pdf_page_count(pdf), 1);
+  EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << pdf.left(2000).toStdString();
+}
+
+TEST(Help, DocumentsEveryOption) {
+  const ProcessResult run = run_kyrenite({"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* option :
+       {"render", "table", "--page", "--axes", "-o", "--lattice", "--direction", "--direction-kind",
+        "--show", "--range", "--diameter", "--symmetric", "--map-diameter", "--label-size",
+        "--wulff", "--turn"}) {
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
