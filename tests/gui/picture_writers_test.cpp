@@ -1,0 +1,106 @@
+#include "render/picture_writers.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "model/display_list.h"
+#include "render/page_painting.h"
+
+using kyrenite::DisplayList;
+using kyrenite::PictureFormat;
+
+class PictureWritersTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void formatFollowsTheExtension_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("format");  // -1: none
+    QTest::newRow("svg") << "a/b.svg" << int(PictureFormat::svg);
+    QTest::newRow("upper case") << "B.PNG" << int(PictureFormat::png);
+    QTest::newRow("pdf") << "x.y.pdf" << int(PictureFormat::pdf);
+    QTest::newRow("json") << "list.json" << int(PictureFormat::json);
+    QTest::newRow("unknown") << "a.bmp" << -1;
+    QTest::newRow("none") << "picture" << -1;
+    QTest::newRow("dot in folder only") << "dir.png/picture" << -1;
+  }
+  void formatFollowsTheExtension() {
+    QFETCH(QString, path);
+    QFETCH(int, format);
+    const auto found = kyrenite::picture_format(path.toStdString());
+    QCOMPARE(found ? int(*found) : -1, format);
+  }
+
+  // Every number reads back to the same double, and text survives quotes and control characters.
+  void jsonKeepsFullPrecisionAndEscapesText() {
+    DisplayList list(100.5, 200);
+    list.DrawStyle = 3;
+    list.Line(0.1 + 0.2, 1.0 / 3, -0.0, 1e-300);
+    list.Circle(10, 20, 5, 6.28318511795864, 0.5);
+    list.FontName = "ＭＳ Ｐ明朝";
+    list.FontSize = 8.4;
+    list.Print({"a \"b\" \\c\td"});
+    QJsonParseError error{};
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(kyrenite::display_list_json(list)),
+                                &error)
+            .object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(json["width"].toDouble(), 100.5);
+    const QJsonArray items = json["items"].toArray();
+    QCOMPARE(items.size(), 3);
+    const QJsonObject line = items[0].toObject();
+    QCOMPARE(line["type"].toString(), QString("line"));
+    QCOMPARE(line["x1"].toDouble(), 0.1 + 0.2);
+    QCOMPARE(line["y1"].toDouble(), 1.0 / 3);
+    QCOMPARE(line["y2"].toDouble(), 1e-300);
+    QCOMPARE(line["style"].toInt(), 3);
+    const QJsonObject arc = items[1].toObject();
+    QCOMPARE(arc["type"].toString(), QString("arc"));
+    QCOMPARE(arc["start"].toDouble(), 6.28318511795864);
+    QCOMPARE(arc["end"].toDouble(), 0.5);
+    const QJsonObject text = items[2].toObject();
+    QCOMPARE(text["text"].toString(), QString("a \"b\" \\c\td"));
+    QCOMPARE(text["font"].toString(), QString("ＭＳ Ｐ明朝"));
+    QCOMPARE(text["size"].toDouble(), 8.4);
+  }
+
+  // A writer that cannot finish leaves neither the target nor a temporary file.
+  void failedWriteLeavesNothing() {
+    QTemporaryDir dir;
+    DisplayList list(100, 100);
+    const std::string target = dir.filePath("sub").toStdString();
+    QVERIFY(QDir(dir.path()).mkdir("sub"));  // a folder where the file should go
+    for (const char* tail : {"", "/missing/x.json"}) {
+      const auto error = kyrenite::write_json(list, target + tail);
+      QVERIFY(error.has_value());
+      QVERIFY(error->find(target + tail) != std::string::npos);
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    QCOMPARE(QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden).size(), 0);
+  }
+
+  void pageIsPaintedOnOnePdfPage() {
+    DisplayList page(11906, 16838);
+    page.Circle(5700, 7000, 5620);
+    page.Print({"Kyrenite"});
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+      QPdfWriter writer(&buffer);
+      writer.setResolution(static_cast<int>(kyrenite::kPdfDpi));
+      writer.setPageSize(QPageSize(QPageSize::A4));
+      QVERIFY(!kyrenite::paint_page(page, writer).has_value());
+    }
+    QCOMPARE(buffer.data().count("/Type /Page\n") + buffer.data().count("/Type /Page\r"), 1);
+  }
+};
+
+QTEST_MAIN(PictureWritersTest)
+#include "picture_writers_test.moc"
