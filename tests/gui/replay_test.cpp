@@ -133,12 +133,26 @@ class ReplayTest : public QObject {
              qPrintable(QString("drawn %1 px, measured %2 px").arg(eight - four).arg(width / 10)));
   }
 
+  // Drawn text and the window's own widgets (which name the program's fonts) both land on IPA.
+  void programFontNamesMapToIpaFonts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("proportional Mincho") << "ＭＳ Ｐ明朝"
+                                         << "IPAPMincho";
+    QTest::newRow("proportional Gothic") << "ＭＳ Ｐゴシック"
+                                         << "IPAPGothic";
+    QTest::newRow("Mincho") << "MS Mincho"
+                            << "IPAMincho";
+  }
   void programFontNamesMapToIpaFonts() {
+    QFETCH(QString, name);
+    QFETCH(QString, face);
     kyrenite::install_font_substitutions();
-    QCOMPARE(QFontInfo(kyrenite::reference_font("ＭＳ Ｐ明朝")).family(), QString("IPAPMincho"));
-    QCOMPARE(QFontInfo(kyrenite::reference_font("ＭＳ Ｐゴシック")).family(),
-             QString("IPAPGothic"));
-    QCOMPARE(QFontInfo(kyrenite::reference_font("MS Mincho")).family(), QString("IPAMincho"));
+    QCOMPARE(QFontInfo(kyrenite::reference_font(name.toStdString())).family(), face);
+    QCOMPARE(QFontInfo(QFont(name)).family(), face);
+  }
+
+  void defaultFaceCoversJapanese() {
     QCOMPARE(QFontInfo(kyrenite::reference_font("")).family(), QString("IPAPGothic"));
   }
 
