@@ -98,6 +98,26 @@ class RecomputeTest : public QObject {
     QVERIFY(!window.control<QWidget>("ウルフネット")->isVisible());
   }
 
+  void a_full_table_is_reported_on_the_window_surface() {
+    Form1Stereo window;
+    open_main_screen(window);
+    type_into(window, "探索範囲", "20", true);
+    QVERIFY(window.recompute());
+    const auto& items = window.window_list().items();
+    QVERIFY(!items.empty());
+    QCOMPARE(items.front().text, std::string("err : data too many"));
+    // The window paints its own surface under the controls, from its top-left corner.
+    const QImage surface = window.grab(QRect(0, 0, window.width(), 20)).toImage();
+    const QColor ground = window.palette().color(QPalette::Window);
+    bool drawn = false;
+    for (int x = 0; x < surface.width() && !drawn; ++x) {
+      for (int y = 0; y < surface.height() && !drawn; ++y) {
+        drawn = surface.pixelColor(x, y) != ground && !window.childAt(x, y);
+      }
+    }
+    QVERIFY(drawn);
+  }
+
   // Whatever is typed, Enter and 計算 either draw or explain; nothing may fail.
   void no_typed_text_can_break_the_window_data() {
     QTest::addColumn<QString>("typed");
