@@ -14,6 +14,7 @@
 #include "geometry/input_check.h"
 #include "model/text_rules.h"
 #include "projection/pipeline.h"
+#include "render/qt_text_metrics.h"
 
 namespace kyrenite {
 namespace {
@@ -40,7 +41,8 @@ constexpr std::initializer_list<const char*> kMainScreenControls = {
 Form1Stereo::Form1Stereo(QWidget* parent)
     : QWidget(parent),
       scale_(TwipsScale::of_primary_screen()),
-      window_list_(kMainWidth, kMainHeight) {
+      metrics_(std::make_unique<QtTextMetrics>()),
+      window_list_(kMainWidth, kMainHeight, *metrics_) {
   build();
   connect_handlers();
   start_up();
@@ -85,6 +87,7 @@ void Form1Stereo::build() {
   control<QWidget>("プリンター設定")->raise();
   opening->raise();
 
+  canvas_->list().set_metrics(*metrics_);
   devices_.canvas = &canvas_->list();
   devices_.window = &window_list_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <QWidget>
 
 #include "app/core_for_qt.h"
@@ -13,6 +14,7 @@ class QTimer;
 namespace kyrenite {
 
 class CanvasWidget;
+class QtTextMetrics;
 class Stepper;
 
 // The one window: the state record, the three drawing surfaces and every control, each found by
@@ -73,6 +75,7 @@ class Form1Stereo : public QWidget {
   double box_number(const char* name) const;
 
   TwipsScale scale_;
+  std::unique_ptr<QtTextMetrics> metrics_;  // the measures of the fonts the replay draws with
   State state_;
   DisplayList window_list_;
   CanvasWidget* canvas_ = nullptr;
