@@ -46,6 +46,10 @@ class Form1Stereo : public QWidget {
   void update_hex_display();
   void show_main_screen();
 
+  // A text box's value and its rewriting, by the program's number rules.
+  void write_box(const char* name, double value);
+  double box_number(const char* name) const;
+
   // The input-error line under the canvas.
   void show_message(const QString& text);
   void clear_message();
@@ -71,8 +75,6 @@ class Form1Stereo : public QWidget {
   void on_projection_kind_click(bool plane_clicked);
   void on_drawn_kind_click(bool poles_clicked);
   void set_direction_captions(bool plane);
-  void write_box(const char* name, double value);
-  double box_number(const char* name) const;
 
   TwipsScale scale_;
   std::unique_ptr<QtTextMetrics> metrics_;  // the measures of the fonts the replay draws with
