@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <iostream>
 #include <string>
 
@@ -100,6 +101,21 @@ int run_render(const Request& request, char* program) {
   return 0;
 }
 
+// The arguments as CLI11 takes them (last first). A number written "-.5" would read as the short
+// option "-."; it is passed on as "-0.5".
+std::vector<std::string> arguments(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = argc - 1; i > 0; --i) {
+    std::string arg = argv[i];
+    if (arg.size() > 2 && arg[0] == '-' && arg[1] == '.' &&
+        std::isdigit(static_cast<unsigned char>(arg[2]))) {
+      arg.insert(1, "0");
+    }
+    args.push_back(std::move(arg));
+  }
+  return args;
+}
+
 }  // namespace
 
 int run_cli(int argc, char** argv) {
@@ -131,7 +147,7 @@ int run_cli(int argc, char** argv) {
   add_projection_options(*table, request.projection);
 
   try {
-    app.parse(argc, argv);
+    app.parse(arguments(argc, argv));
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help("", CLI::AppFormatMode::All);
     return 0;

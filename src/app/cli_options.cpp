@@ -93,12 +93,12 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
                   "lattice constants a b c (any length unit) and angles alpha beta gamma "
                   "(degrees); default 1 1 1 90 90 90")
       ->expected(6)
-      ->type_name("A B C ALPHA BETA GAMMA");
+      ->type_name("NUMBER");
   command
       .add_option("--direction", args.direction,
-                  "indices of the projection direction, negatives allowed; default 1 0 0")
+                  "H K L: indices of the projection direction, negatives allowed; default 1 0 0")
       ->expected(3)
-      ->type_name("H K L");
+      ->type_name("NUMBER");
   command
       .add_option("--direction-kind", args.direction_kind,
                   "plane: the indices are (h k l) of a plane normal; axis: [u v w] of a "

@@ -151,6 +151,16 @@ TEST(Table, DirectionKindChoosesPlaneNormalOrLatticeDirection) {
   EXPECT_NEAR(std::hypot(pole_centred->x, pole_centred->y), 0, 1e-9);
 }
 
+TEST(Table, NegativeNumbersInEveryForm) {
+  EXPECT_EQ(table_of({"--direction", "1", "-0.5", "0"}).lines,
+            table_of({"--direction", "1", "-.5", "0"}).lines);
+  const Table turned = table_of({"--turn", "-90"});
+  const Row* top = turned.find(0, -1, 0);  // at the top without the turn
+  ASSERT_NE(top, nullptr);
+  EXPECT_NEAR(std::hypot(top->x, top->y), 100, 1e-9);
+  EXPECT_NEAR(std::fabs(top->x), 100, 1e-4);
+}
+
 TEST(Table, TurnRotatesEveryPoleByTheSameAngle) {
   const Table plain = table_of({});
   const Table turned = table_of({"--turn", "30"});
