@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/canvas_widget.h"
+#include "app/controllers.h"
 #include "app/control_layout.h"
 #include "app/opening_picture.h"
 #include "app/stepper.h"
@@ -103,6 +104,7 @@ void Form1Stereo::connect_handlers() {
     show_main_screen();
   });
   connect_parameter_entry();
+  attach_controllers(*this);
 }
 
 void Form1Stereo::set_visible(std::initializer_list<const char*> names, bool visible) {

@@ -1,0 +1,22 @@
+#include "app/controllers.h"
+
+#include "app/export_action.h"
+#include "app/form1stereo.h"
+#include "app/picking_controls.h"
+#include "app/print_action.h"
+#include "app/printer_controls.h"
+#include "app/rotation_controls.h"
+#include "app/wulff_controls.h"
+
+namespace kyrenite {
+
+void attach_controllers(Form1Stereo& window) {
+  new WulffControls(window);
+  new RotationControls(window);
+  new PickingControls(window);
+  new PrinterControls(window);
+  new PrintAction(window);
+  new ExportAction(window);
+}
+
+}  // namespace kyrenite

@@ -1,0 +1,54 @@
+#include "app/export_action.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QShortcut>
+
+#include "app/form1stereo.h"
+#include "render/picture_writers.h"
+
+namespace kyrenite {
+namespace {
+
+constexpr double kPngDpi = 300;
+
+// The extension the chosen filter asks for, when the name typed has none.
+QString with_extension(const QString& path, const QString& filter) {
+  if (!QFileInfo(path).suffix().isEmpty()) return path;
+  if (filter.startsWith("PNG")) return path + ".png";
+  if (filter.startsWith("PDF")) return path + ".pdf";
+  return path + ".svg";
+}
+
+}  // namespace
+
+std::optional<QString> save_canvas_picture(const DisplayList& canvas, const QString& path) {
+  const std::string file = path.toStdString();
+  const auto format = picture_format(file);
+  if (!format || *format == PictureFormat::json) {
+    return QStringLiteral("保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）");
+  }
+  if (write_picture(canvas, file, *format, kPngDpi)) {
+    return QStringLiteral("図を保存できませんでした。保存先のフォルダーと名前を確かめてください");
+  }
+  return std::nullopt;
+}
+
+ExportAction::ExportAction(Form1Stereo& window) : QObject(&window), window_(window) {
+  auto* shortcut = new QShortcut(QKeySequence::Save, &window);
+  connect(shortcut, &QShortcut::activated, this, [this] { on_save(); });
+}
+
+void ExportAction::on_save() {
+  QString filter;
+  const QString path = QFileDialog::getSaveFileName(
+      &window_, "図を保存", "kyrenite.svg", "SVG (*.svg);;PNG (*.png);;PDF (*.pdf)", &filter);
+  if (path.isEmpty()) return;
+  if (const auto failure = save_canvas_picture(window_.canvas_list(), with_extension(path, filter))) {
+    window_.show_message(*failure);
+  } else {
+    window_.clear_message();
+  }
+}
+
+}  // namespace kyrenite

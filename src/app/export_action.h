@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/core_for_qt.h"
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+namespace kyrenite {
+
+class Form1Stereo;
+
+// Saves the canvas picture as SVG, PNG (300 dpi) or PDF, chosen by the file's extension. Returns
+// the window's message when it cannot.
+std::optional<QString> save_canvas_picture(const DisplayList& canvas, const QString& path);
+
+// Ctrl+S: the canvas picture to a file chosen in a save dialog.
+class ExportAction : public QObject {
+  Q_OBJECT
+ public:
+  explicit ExportAction(Form1Stereo& window);
+
+ private:
+  void on_save();
+
+  Form1Stereo& window_;
+};
+
+}  // namespace kyrenite

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/core_for_qt.h"
+
+#include <QObject>
+
+#include "projection/view_rotation.h"
+
+namespace kyrenite {
+
+class Form1Stereo;
+
+// The four tilt buttons 左回転, 右回転, 下回転, 上回転, and the arrow keys on the focused canvas.
+class RotationControls : public QObject {
+  Q_OBJECT
+ public:
+  explicit RotationControls(Form1Stereo& window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void on_tilt(Tilt tilt);
+
+  Form1Stereo& window_;
+};
+
+}  // namespace kyrenite

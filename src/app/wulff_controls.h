@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/core_for_qt.h"
+
+#include <QObject>
+
+namespace kyrenite {
+
+class Form1Stereo;
+
+// The net switch ウルフネット, the settings frame ウルフネット制御 with its OK and the eight style
+// steppers VScroll4 .. VScroll11.
+class WulffControls : public QObject {
+  Q_OBJECT
+ public:
+  explicit WulffControls(Form1Stereo& window);
+
+ private:
+  void on_switch_click();
+  void on_ok_click();
+  void on_style_step(int stepper, int position);
+  void draw_net_alone();
+
+  Form1Stereo& window_;
+};
+
+}  // namespace kyrenite

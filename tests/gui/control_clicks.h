@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "window_support.h"
+
+namespace kyrenite::testing {
+
+// A left click on the window's button of that name.
+inline void click(const Form1Stereo& window, const char* name) {
+  QTest::mouseClick(window.control<QPushButton>(name), Qt::LeftButton);
+}
+
+// The window's message line.
+inline QString message(const Form1Stereo& window) {
+  return window.control<QLabel>("入力エラー")->text();
+}
+
+}  // namespace kyrenite::testing

@@ -1,0 +1,72 @@
+// A press on the canvas and the turn button "▲".
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+#include "app/canvas_widget.h"
+#include "control_clicks.h"
+
+using namespace kyrenite;
+using kyrenite::testing::click;
+using kyrenite::testing::box;
+using kyrenite::testing::open_main_screen;
+
+namespace {
+
+// A press on the canvas at a point given in canvas twips.
+void press_canvas(Form1Stereo& window, Qt::MouseButton button, double x, double y) {
+  const double px = window.scale().pixels_per_twip();
+  QTest::mouseClick(&window.canvas(), button, Qt::NoModifier,
+                    QPoint(static_cast<int>(std::lround(x * px)), static_cast<int>(std::lround(y * px))));
+}
+
+}  // namespace
+
+class PickingControlsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void press_before_a_computation_does_nothing() {
+    Form1Stereo window;
+    open_main_screen(window);
+    press_canvas(window, Qt::LeftButton, 6000, 4050);
+    click(window, "Command2");
+    QCOMPARE(window.state().fMouseDown, 0);
+    QCOMPARE(window.state().Coss, 1.0);
+    QVERIFY(window.canvas_list().items().empty());
+  }
+
+  void free_pick_right_of_the_centre_then_turn() {
+    Form1Stereo window;
+    open_main_screen(window);
+    click(window, "計算");
+    QTest::mouseClick(window.control<QRadioButton>("自由回転Option"), Qt::LeftButton);
+    QVERIFY(window.state().自由回転Option);
+    // Any button picks.
+    press_canvas(window, Qt::RightButton, 7500, 4050);
+    QCOMPARE(window.state().fMouseDown, 1);
+    QCOMPARE(window.canvas_list().items().back().style, 2);
+    click(window, "Command2");
+    QVERIFY(std::abs(window.state().Coss) < 0.01);
+    QVERIFY(std::abs(window.state().Sins - 1) < 0.01);
+    QCOMPARE(window.state().fMouseDown, 0);
+    QCOMPARE(box(window, "h")->text(), QString("1"));
+  }
+
+  void direction_pick_marks_a_listed_axis() {
+    Form1Stereo window;
+    open_main_screen(window);
+    click(window, "計算");
+    QVERIFY(window.state().zone_count > 0);
+    press_canvas(window, Qt::LeftButton, 8400, 4100);
+    const State& s = window.state();
+    QCOMPARE(s.fMouseDown, 1);
+    const auto& mark = window.canvas_list().items().back();
+    QCOMPARE(mark.r, 30.0);
+    QCOMPARE(mark.x1, 4500 + 40 * s.pointedPx);
+  }
+};
+
+QTEST_MAIN(PickingControlsTest)
+#include "picking_controls_test.moc"

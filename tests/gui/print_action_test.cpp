@@ -1,0 +1,148 @@
+// Printing the page to a PDF file without the dialog, reading it back, and saving the canvas.
+#include <QImage>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "app/export_action.h"
+#include "app/print_action.h"
+#include "render/fonts.h"
+#include "control_clicks.h"
+
+using namespace kyrenite;
+using kyrenite::testing::click;
+using kyrenite::testing::open_main_screen;
+using kyrenite::testing::type_into;
+
+namespace {
+
+std::optional<QString> print_to_pdf(Form1Stereo& window, const QString& path) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setResolution(600);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setOutputFileName(path);
+  return print_page_on(window.state(), window.devices(), printer);
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString line_with(const QString& text, const QString& word) {
+  for (const QString& line : text.split('\n')) {
+    if (line.contains(word)) return line;
+  }
+  return {};
+}
+
+// The page as an image at 300 dpi: the hair lines of the 600 dpi page keep about one pixel.
+constexpr double kImageDpi = 300;
+QImage page_image(const QString& pdf, const QString& dir) {
+  run("pdftoppm", {"-r", QString::number(kImageDpi), "-png", "-singlefile", pdf, dir + "/page"});
+  return QImage(dir + "/page.png");
+}
+
+bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 200; }
+
+// Whether a dark pixel lies within `slack` pixels of the point (x, y), given in twips, along the
+// row or the column.
+bool dark_near(const QImage& image, double x, double y, int slack) {
+  const double px = kImageDpi / 1440;
+  const int cx = static_cast<int>(std::lround(x * px)), cy = static_cast<int>(std::lround(y * px));
+  for (int d = -slack; d <= slack; ++d) {
+    if (dark(image, cx + d, cy) || dark(image, cx, cy + d)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+class PrintActionTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() { install_font_substitutions(); }
+
+  void header_shows_the_lattice_line_and_a_tilted_direction() {
+    QTemporaryDir dir;
+    Form1Stereo window;
+    open_main_screen(window);
+    click(window, "計算");
+    click(window, "左回転");
+    const QString pdf = dir.filePath("page.pdf");
+    QVERIFY(!print_to_pdf(window, pdf));
+    QCOMPARE(window.state().out_mode, std::string("ds"));
+
+    // In drawing order the header comes first, one line a statement.
+    const QString text = run("pdftotext", {"-raw", pdf, "-"});
+    QVERIFY(text.contains("Kyrenite Ver. 1.0"));
+    const QString lattice = line_with(text, "格子定数");
+    QCOMPARE(lattice.trimmed(), QString("格子定数 a: 1 b: 1 c 1"));
+    const QString direction = line_with(text, "投影方位");
+    QCOMPARE(direction.trimmed(), QString("投影方位 1 0 .09 面方位投影 面方位表示"));
+  }
+
+  void page_before_a_computation_has_the_circle_where_the_settings_put_it() {
+    QTemporaryDir dir;
+    Form1Stereo window;
+    open_main_screen(window);
+    type_into(window, "Map径", "15", true);
+    click(window, "印刷設定");
+    window.control<Stepper>("pr_cnt_xHScroll1")->set_position(6000);
+    window.control<Stepper>("pr_cnt_yVScroll12")->set_position(8000);
+    const QString pdf = dir.filePath("page.pdf");
+    QVERIFY(!print_to_pdf(window, pdf));
+    QVERIFY(run("pdftotext", {"-layout", pdf, "-"}).contains("Kyrenite"));
+
+    const QImage page = page_image(pdf, dir.path());
+    QVERIFY(!page.isNull());
+    // The primitive circle: centre (6000, 8000), radius 281 x 15 twips.
+    const double cx = 6000, cy = 8000, r = 281 * 15;
+    QVERIFY(dark_near(page, cx - r, cy, 3));
+    QVERIFY(dark_near(page, cx + r, cy, 3));
+    QVERIFY(dark_near(page, cx, cy - r, 3));
+    QVERIFY(dark_near(page, cx, cy + r, 3));
+    QVERIFY(dark_near(page, cx + r * std::sqrt(0.5), cy + r * std::sqrt(0.5), 3));
+    // and nothing just inside or outside it
+    for (double d : {-100.0, 100.0}) {
+      QVERIFY(!dark_near(page, cx - r + d, cy, 3));
+      QVERIFY(!dark_near(page, cx + r + d, cy, 3));
+      QVERIFY(!dark_near(page, cx, cy + r + d, 3));
+    }
+  }
+
+  void failed_job_is_reported_and_display_mode_restored() {
+    Form1Stereo window;
+    open_main_screen(window);
+    click(window, "計算");
+    const auto failure = print_to_pdf(window, "/nonexistent-folder/page.pdf");
+    QVERIFY(failure.has_value());
+    QVERIFY(failure->contains("印刷できませんでした"));
+    QCOMPARE(window.state().out_mode, std::string("ds"));
+  }
+
+  void canvas_saves_as_svg_png_and_pdf() {
+    QTemporaryDir dir;
+    Form1Stereo window;
+    open_main_screen(window);
+    click(window, "計算");
+    for (const char* name : {"picture.svg", "picture.png", "picture.pdf"}) {
+      const QString path = dir.filePath(name);
+      QVERIFY(!save_canvas_picture(window.canvas_list(), path));
+      QVERIFY(QFileInfo(path).size() > 0);
+    }
+    // 9255 twips at 300 dpi
+    QCOMPARE(QImage(dir.filePath("picture.png")).width(), 1929);
+    QVERIFY(save_canvas_picture(window.canvas_list(), dir.filePath("picture.txt")).has_value());
+    QVERIFY(save_canvas_picture(window.canvas_list(), "/nonexistent-folder/p.svg").has_value());
+  }
+};
+
+QTEST_MAIN(PrintActionTest)
+#include "print_action_test.moc"
