@@ -1,25 +1,15 @@
 #include "app/printer_controls.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/form1stereo.h"
 #include "app/stepper.h"
-#include "model/text_rules.h"
 
 namespace kyrenite {
-namespace {
-
-void write_number(Form1Stereo& window, const char* box, double value) {
-  window.control<QLineEdit>(box)->setText(QString::fromStdString(number_to_text(value)));
-}
-
-}  // namespace
-
 PrinterControls::PrinterControls(Form1Stereo& window) : QObject(&window), window_(window) {
   connect(window.control<QPushButton>("印刷設定"), &QPushButton::clicked, this, [this] {
     window_.control<QWidget>("プリンター設定")->show();
-    write_number(window_, "フォントサイズ", window_.state().pr_font_size);
+    window_.write_box("フォントサイズ", window_.state().pr_font_size);
   });
   connect(window.control<QPushButton>("プリンターOK"), &QPushButton::clicked, this,
           [this] { window_.control<QWidget>("プリンター設定")->hide(); });
@@ -36,13 +26,13 @@ PrinterControls::PrinterControls(Form1Stereo& window) : QObject(&window), window
     connect(window.control<Stepper>(setting.bar), &Stepper::position_changed, this,
             [this, setting](int value) {
               *setting.field = value;
-              write_number(window_, setting.box, value);
+              window_.write_box(setting.box, value);
             });
   }
   connect(window.control<Stepper>("プリンタフォント変更"), &Stepper::position_changed, this,
           [this](int value) {
             window_.state().pr_font_size = value;
-            write_number(window_, "フォントサイズ", value);
+            window_.write_box("フォントサイズ", value);
           });
 }
 

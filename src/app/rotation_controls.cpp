@@ -1,13 +1,11 @@
 #include "app/rotation_controls.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/canvas_widget.h"
 #include "app/form1stereo.h"
 #include "geometry/input_check.h"
-#include "model/text_rules.h"
 
 namespace kyrenite {
 namespace {
@@ -69,13 +67,9 @@ void RotationControls::on_tilt(Tilt tilt) {
     case TiltResult::done:
       break;
   }
-  const struct {
-    const char* box;
-    double value;
-  } boxes[] = {{"h", s.ht}, {"k", s.kt}, {"l", s.lt}};
-  for (const auto& b : boxes) {
-    window_.control<QLineEdit>(b.box)->setText(QString::fromStdString(number_to_text(b.value)));
-  }
+  window_.write_box("h", s.ht);
+  window_.write_box("k", s.kt);
+  window_.write_box("l", s.lt);
   window_.update_hex_display();
   window_.clear_message();
   window_.canvas().update();
