@@ -136,7 +136,8 @@ TEST(Table, DirectionKindChoosesPlaneNormalOrLatticeDirection) {
     more.insert(more.begin(), cell.begin(), cell.end());
     return table_of(more);
   };
-  const Row* axis_centred = with({"--direction-kind", "axis", "--axes"}).find(0, 0, 1);
+  const Table axis_axes = with({"--direction-kind", "axis", "--axes"});
+  const Row* axis_centred = axis_axes.find(0, 0, 1);
   ASSERT_NE(axis_centred, nullptr);
   EXPECT_NEAR(std::hypot(axis_centred->x, axis_centred->y), 0, 1e-9);
 
@@ -146,7 +147,8 @@ TEST(Table, DirectionKindChoosesPlaneNormalOrLatticeDirection) {
   // 10 degrees off the centre: r = 100 tan(5 degrees).
   EXPECT_NEAR(std::hypot(axis_off->x, axis_off->y), 100 * std::tan(5 * M_PI / 180), 1e-4);
 
-  const Row* pole_centred = with({"--direction-kind", "plane"}).find(0, 0, 1);
+  const Table plane_poles = with({"--direction-kind", "plane"});
+  const Row* pole_centred = plane_poles.find(0, 0, 1);
   ASSERT_NE(pole_centred, nullptr);
   EXPECT_NEAR(std::hypot(pole_centred->x, pole_centred->y), 0, 1e-9);
 }
