@@ -3,13 +3,9 @@
 #include <QImage>
 #include <QPainter>
 
-// Qt's `slots` keyword macro would eat ZoneList::slots() in the core's state.
-#pragma push_macro("slots")
-#undef slots
 #include "model/devices.h"
 #include "model/display_list.h"
 #include "projection/pipeline.h"
-#pragma pop_macro("slots")
 #include "render/headless_application.h"
 #include "render/qt_text_metrics.h"
 #include "render/replay.h"

@@ -21,7 +21,7 @@ class ZoneList {
   ZoneList();
   int& operator()(int slot, int zone);
   int operator()(int slot, int zone) const;
-  int slots(int zone) const { return static_cast<int>(columns_[zone].size()); }
+  int slot_count(int zone) const { return static_cast<int>(columns_[zone].size()); }
 
  private:
   std::vector<std::vector<int>> columns_;
