@@ -1,11 +1,11 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
-#include <cctype>
 #include <iostream>
 #include <string>
 
 #include "app/cli_options.h"
+#include "app/command_line.h"
 #include "app/table_csv.h"
 #include "geometry/input_check.h"
 #include "model/devices.h"
@@ -23,14 +23,6 @@ constexpr int kBadInput = 2;
 constexpr double kCanvasWidth = 9255, kCanvasHeight = 8295;
 constexpr double kWindowWidth = 10275, kWindowHeight = 12115;
 constexpr double kA4Width = 11906, kA4Height = 16838;
-
-struct Request {
-  ProjectionArgs projection;
-  std::string file;
-  bool page = false;
-  bool axes = false;
-  std::string output;
-};
 
 int refuse(std::string message) {
   for (char& c : message) {
@@ -67,7 +59,7 @@ std::optional<std::string> prepare_state(const ProjectionArgs& args, State& s) {
   return std::nullopt;
 }
 
-int run_table(const Request& request) {
+int run_table(const CommandLine& request) {
   State s;
   if (auto problem = prepare_state(request.projection, s)) return refuse(*problem);
   // The tables do not depend on text measures, so no font machinery is started.
@@ -83,7 +75,7 @@ int run_table(const Request& request) {
   return 0;
 }
 
-int run_render(const Request& request, char* program) {
+int run_render(const CommandLine& request, char* program) {
   const auto format = picture_format(request.file);
   if (!format) {
     return refuse(request.file + ": unknown extension (use .svg, .png, .pdf or .json)");
@@ -101,21 +93,6 @@ int run_render(const Request& request, char* program) {
   return 0;
 }
 
-// The arguments as CLI11 takes them (last first). A number written "-.5" would read as the short
-// option "-."; it is passed on as "-0.5".
-std::vector<std::string> arguments(int argc, char** argv) {
-  std::vector<std::string> args;
-  for (int i = argc - 1; i > 0; --i) {
-    std::string arg = argv[i];
-    if (arg.size() > 2 && arg[0] == '-' && arg[1] == '.' &&
-        std::isdigit(static_cast<unsigned char>(arg[2]))) {
-      arg.insert(1, "0");
-    }
-    args.push_back(std::move(arg));
-  }
-  return args;
-}
-
 }  // namespace
 
 int run_cli(int argc, char** argv) {
@@ -123,38 +100,18 @@ int run_cli(int argc, char** argv) {
       "Kyrenite draws stereographic projections of crystal lattices. Without a command "
       "it opens the window.",
       "kyrenite");
-  app.require_subcommand(1);
-  Request request;
-
-  CLI::App* render = app.add_subcommand(
-      "render", "draw the canvas picture (or with --page the printed page) to FILE");
-  render
-      ->add_option("FILE", request.file,
-                   "the picture: .svg, .png (96 dpi), .pdf or .json "
-                   "(the display list in twips)")
-      ->required();
-  render->add_flag("--page", request.page,
-                   "draw the printed A4 page: header, marks, labels, traces and net");
-  add_projection_options(*render, request.projection);
-
-  CLI::App* table = app.add_subcommand(
-      "table",
-      "write the pole table (or with --axes the zone-axis table) as CSV: h,k,l,x,y with "
-      "x right, y up, primitive radius 100");
-  table->add_flag("--axes", request.axes, "write the zone-axis table, header u,v,w,x,y");
-  table->add_option("-o,--output", request.output, "write to F instead of standard output")
-      ->type_name("F");
-  add_projection_options(*table, request.projection);
+  CommandLine request;
+  define_command_line(app, request);
 
   try {
-    app.parse(arguments(argc, argv));
+    app.parse(command_line_arguments(argc, argv));
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help("", CLI::AppFormatMode::All);
     return 0;
   } catch (const CLI::ParseError& error) {
     return refuse(error.what());
   }
-  return render->parsed() ? run_render(request, argv[0]) : run_table(request);
+  return request.render->parsed() ? run_render(request, argv[0]) : run_table(request);
 }
 
 }  // namespace kyrenite

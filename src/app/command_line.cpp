@@ -1,0 +1,45 @@
+#include "app/command_line.h"
+
+#include <cctype>
+
+namespace kyrenite {
+
+void define_command_line(CLI::App& app, CommandLine& request) {
+  app.require_subcommand(1);
+
+  request.render = app.add_subcommand(
+      "render", "draw the canvas picture (or with --page the printed page) to FILE");
+  request.render
+      ->add_option("FILE", request.file,
+                   "the picture: .svg, .png (96 dpi), .pdf or .json "
+                   "(the display list in twips)")
+      ->required();
+  request.render->add_flag("--page", request.page,
+                           "draw the printed A4 page: header, marks, labels, traces and net");
+  add_projection_options(*request.render, request.projection);
+
+  request.table = app.add_subcommand(
+      "table",
+      "write the pole table (or with --axes the zone-axis table) as CSV: h,k,l,x,y with "
+      "x right, y up, primitive radius 100");
+  request.table->add_flag("--axes", request.axes, "write the zone-axis table, header u,v,w,x,y");
+  request.table->add_option("-o,--output", request.output, "write to F instead of standard output")
+      ->type_name("F");
+  add_projection_options(*request.table, request.projection);
+}
+
+// A number written "-.5" would read as the short option "-."; it is passed on as "-0.5".
+std::vector<std::string> command_line_arguments(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = argc - 1; i > 0; --i) {
+    std::string arg = argv[i];
+    if (arg.size() > 2 && arg[0] == '-' && arg[1] == '.' &&
+        std::isdigit(static_cast<unsigned char>(arg[2]))) {
+      arg.insert(1, "0");
+    }
+    args.push_back(std::move(arg));
+  }
+  return args;
+}
+
+}  // namespace kyrenite

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "app/cli_options.h"
+
+namespace kyrenite {
+
+// What `kyrenite render ...` or `kyrenite table ...` asked for.
+struct CommandLine {
+  ProjectionArgs projection;
+  std::string file;
+  bool page = false;
+  bool axes = false;
+  std::string output;
+  CLI::App* render = nullptr;
+  CLI::App* table = nullptr;
+};
+
+// Declares both commands and their options on `app`, storing what is parsed into `request`.
+void define_command_line(CLI::App& app, CommandLine& request);
+
+// The arguments after the program name as CLI11 takes them, last first.
+std::vector<std::string> command_line_arguments(int argc, char** argv);
+
+}  // namespace kyrenite
