@@ -43,5 +43,28 @@ void BM_ReplayCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplayCanvas)->Arg(3)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
+// What one redraw of the window costs: the recompute measuring labels with the Qt fonts, then the
+// replay. The metrics live as long as the window's do, so their width cache is warm after the
+// first redraw, as it is in the window.
+void BM_RedrawWindow(benchmark::State& state) {
+  ensure_gui();
+  const QtTextMetrics metrics;
+  DisplayList canvas(kCanvasWidth, kCanvasHeight, metrics);
+  DisplayList window(kCanvasWidth, kCanvasHeight, metrics);
+  Devices devices{&canvas, &window, &window};
+  State s;
+  s.skr = static_cast<double>(state.range(0));
+  QImage image(static_cast<int>(kCanvasWidth * kDpi / 1440),
+               static_cast<int>(kCanvasHeight * kDpi / 1440), QImage::Format_RGB32);
+  for (auto _ : state) {
+    calc_and_draw(s, devices);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    replay(canvas, painter, kDpi / 1440);
+  }
+  state.counters["items"] = static_cast<double>(canvas.items().size());
+}
+BENCHMARK(BM_RedrawWindow)->Arg(3)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace kyrenite

@@ -41,6 +41,12 @@ std::size_t numeric_prefix(std::string_view s) {
 std::string shortest_form(double value) {
   if (value == 0 || std::isnan(value)) return "0";
   if (std::isinf(value)) return value > 0 ? "1E+308" : "-1E+308";
+  // Whole numbers, nearly every index label, written directly: %g is slow and gives the same.
+  if (std::abs(value) < 1e15 && value == std::trunc(value)) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+    return std::string(digits, end);
+  }
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.15g", value);
   std::string text(buffer);

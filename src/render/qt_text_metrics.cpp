@@ -18,25 +18,30 @@ QtTextMetrics::QtTextMetrics() { install_font_substitutions(); }
 
 QtTextMetrics::~QtTextMetrics() = default;
 
-const QFontMetricsF& QtTextMetrics::metrics(const std::string& name) const {
+QtTextMetrics::Face& QtTextMetrics::face(const std::string& name) const {
   auto found = cache_.find(name);
   if (found == cache_.end()) {
-    found = cache_.emplace(name, std::make_unique<QFontMetricsF>(reference_font(name))).first;
+    Face face{std::make_unique<QFontMetricsF>(reference_font(name)), {}};
+    found = cache_.emplace(name, std::move(face)).first;
   }
-  return *found->second;
+  return found->second;
 }
 
 double QtTextMetrics::text_width(const std::string& utf8, const Font& font) const {
-  return metrics(font.name).horizontalAdvance(QString::fromStdString(utf8)) *
-         twips_per_reference_pixel(font);
+  Face& f = face(font.name);
+  auto found = f.widths.find(utf8);
+  if (found == f.widths.end()) {
+    found = f.widths.emplace(utf8, f.metrics->horizontalAdvance(QString::fromStdString(utf8))).first;
+  }
+  return found->second * twips_per_reference_pixel(font);
 }
 
 double QtTextMetrics::line_height(const Font& font) const {
-  return metrics(font.name).height() * twips_per_reference_pixel(font);
+  return face(font.name).metrics->height() * twips_per_reference_pixel(font);
 }
 
 double QtTextMetrics::average_char_width(const Font& font) const {
-  return metrics(font.name).averageCharWidth() * twips_per_reference_pixel(font);
+  return face(font.name).metrics->averageCharWidth() * twips_per_reference_pixel(font);
 }
 
 }  // namespace kyrenite

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "model/text_metrics.h"
 
@@ -21,9 +22,15 @@ class QtTextMetrics : public TextMetrics {
   double average_char_width(const Font& font) const override;
 
  private:
-  const QFontMetricsF& metrics(const std::string& name) const;
+  // One face's measures; widths are kept per text at the reference size, since labels repeat
+  // thousands of times in one drawing and shaping each again dominates a redraw.
+  struct Face {
+    std::unique_ptr<QFontMetricsF> metrics;
+    std::unordered_map<std::string, double> widths;
+  };
+  Face& face(const std::string& name) const;
 
-  mutable std::map<std::string, std::unique_ptr<QFontMetricsF>> cache_;
+  mutable std::map<std::string, Face> cache_;
 };
 
 }  // namespace kyrenite

@@ -1,9 +1,10 @@
 #include "render/replay.h"
 
 #include <QColor>
-#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPen>
+#include <QStaticText>
+#include <QTransform>
 #include <map>
 #include <numbers>
 
@@ -58,43 +59,93 @@ QPainterPath arc_path(const DisplayItem& item, double scale) {
   return path;
 }
 
-struct TextFont {
-  QFont font;
-  double ascent = 0;
-};
-
-class TextPainter {
+// Sets the painter's pen only when it changes: most neighbouring items share one.
+class PenKeeper {
  public:
-  void draw(QPainter& painter, const DisplayItem& item, double scale) {
-    if (item.font.size <= 0 || item.text.empty()) return;
-    const TextFont& face = font_for(item.font.name);
-    const double size = item.font.size * kTwipsPerPoint * scale / kReferencePixelSize;
-    painter.save();
-    painter.translate(item.x1 * scale, item.y1 * scale);
-    painter.scale(size, size);
-    painter.setFont(face.font);
-    painter.setPen(palette_color(item.color));
-    painter.drawText(QPointF(0, face.ascent), QString::fromStdString(item.text));
-    painter.restore();
+  void shape_pen(QPainter& painter, const DisplayItem& item) {
+    set(painter, {item.color, item.width, item.style}, [&] { return item_pen(item); });
+  }
+  void text_pen(QPainter& painter, int color) {
+    set(painter, {color, -1, 0}, [&] { return QPen(palette_color(color)); });
   }
 
  private:
-  const TextFont& font_for(const std::string& name) {
+  struct Key {
+    int color, width, style;
+    bool operator==(const Key&) const = default;
+  };
+  template <typename MakePen>
+  void set(QPainter& painter, Key key, MakePen make) {
+    if (valid_ && key == current_) return;
+    painter.setPen(make());
+    current_ = key;
+    valid_ = true;
+  }
+
+  Key current_{};
+  bool valid_ = false;
+};
+
+// Draws text at the reference size under a scaling transform, so drawn widths match the measured
+// ones. Laid-out texts are kept per face, size and string: a label repeats often, and moving a
+// prepared text is far cheaper than laying it out again.
+class TextPainter {
+ public:
+  explicit TextPainter(const QTransform& base) : base_(base) {}
+
+  void draw(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale) {
+    if (item.font.size <= 0 || item.text.empty()) return;
+    const QFont& face = font_for(item.font.name);
+    const double size = item.font.size * kTwipsPerPoint * scale / kReferencePixelSize;
+    if (!active_ || size != size_ || item.font.name != name_) {
+      painter.setFont(face);
+      size_ = size;
+      name_ = item.font.name;
+    }
+    painter.setTransform(QTransform::fromScale(size, size) * base_);
+    active_ = true;
+    pens.text_pen(painter, item.color);
+    painter.drawStaticText(QPointF(item.x1 * scale / size, item.y1 * scale / size),
+                           static_text(item));
+  }
+
+  // Shapes are drawn in the unscaled frame.
+  void leave(QPainter& painter) {
+    if (!active_) return;
+    painter.setTransform(base_);
+    active_ = false;
+  }
+
+ private:
+  const QFont& font_for(const std::string& name) {
     auto found = fonts_.find(name);
-    if (found == fonts_.end()) {
-      QFont font = reference_font(name);
-      const double ascent = QFontMetricsF(font).ascent();
-      found = fonts_.emplace(name, TextFont{font, ascent}).first;
+    if (found == fonts_.end()) found = fonts_.emplace(name, reference_font(name)).first;
+    return found->second;
+  }
+
+  const QStaticText& static_text(const DisplayItem& item) {
+    auto& by_text = texts_[{item.font.name, size_}];
+    auto found = by_text.find(item.text);
+    if (found == by_text.end()) {
+      QStaticText text(QString::fromStdString(item.text));
+      text.setTextFormat(Qt::PlainText);
+      text.setPerformanceHint(QStaticText::AggressiveCaching);
+      found = by_text.emplace(item.text, std::move(text)).first;
     }
     return found->second;
   }
 
-  std::map<std::string, TextFont> fonts_;
+  QTransform base_;
+  bool active_ = false;
+  double size_ = 0;
+  std::string name_;
+  std::map<std::string, QFont> fonts_;
+  std::map<std::pair<std::string, double>, std::map<std::string, QStaticText>> texts_;
 };
 
-void draw_shape(QPainter& painter, const DisplayItem& item, double scale) {
+void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale) {
   if (item.style == kInvisible) return;
-  painter.setPen(item_pen(item));
+  pens.shape_pen(painter, item);
   switch (item.kind) {
     case DisplayItem::Kind::line:
       painter.drawLine(QPointF(item.x1 * scale, item.y1 * scale),
@@ -121,12 +172,14 @@ void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip) 
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setBrush(Qt::NoBrush);
-  TextPainter text;
+  TextPainter text(painter.transform());
+  PenKeeper pens;
   for (const DisplayItem& item : list.items()) {
     if (item.kind == DisplayItem::Kind::text) {
-      text.draw(painter, item, pixels_per_twip);
+      text.draw(painter, pens, item, pixels_per_twip);
     } else {
-      draw_shape(painter, item, pixels_per_twip);
+      text.leave(painter);
+      draw_shape(painter, pens, item, pixels_per_twip);
     }
   }
   painter.restore();
