@@ -28,18 +28,19 @@ const QString kZeroIndices = QStringLiteral(
 
 }  // namespace
 
-RotationControls::RotationControls(Form1Stereo& window) : QObject(&window), window_(window) {
+RotationControls::RotationControls(Form1Stereo& window)
+    : QObject(&window), window_(window), canvas_(&window.canvas()) {
   for (const TiltControl& control : kTiltControls) {
     connect(window.control<QPushButton>(control.button), &QPushButton::clicked, this,
             [this, &control] { on_tilt(control.tilt); });
   }
   // The canvas takes the keyboard when clicked or tabbed to, so the arrows can tilt the view.
-  window.canvas().setFocusPolicy(Qt::StrongFocus);
-  window.canvas().installEventFilter(this);
+  canvas_->setFocusPolicy(Qt::StrongFocus);
+  canvas_->installEventFilter(this);
 }
 
 bool RotationControls::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_.canvas() && event->type() == QEvent::KeyPress) {
+  if (watched == canvas_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     for (const TiltControl& control : kTiltControls) {
       if (key->key() == control.key && key->modifiers() == Qt::NoModifier) {
@@ -72,7 +73,7 @@ void RotationControls::on_tilt(Tilt tilt) {
   window_.write_box("l", s.lt);
   window_.update_hex_display();
   window_.clear_message();
-  window_.canvas().update();
+  canvas_->update();
 }
 
 }  // namespace kyrenite

@@ -8,6 +8,7 @@
 
 namespace kyrenite {
 
+class CanvasWidget;
 class Form1Stereo;
 
 // The four tilt buttons 左回転, 右回転, 下回転, 上回転, and the arrow keys on the focused canvas.
@@ -23,6 +24,8 @@ class RotationControls : public QObject {
   void on_tilt(Tilt tilt);
 
   Form1Stereo& window_;
+  // Kept apart from the window: key events may still arrive while the window is being destroyed.
+  CanvasWidget* canvas_;
 };
 
 }  // namespace kyrenite
