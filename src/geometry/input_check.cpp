@@ -1,5 +1,6 @@
 #include "geometry/input_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -90,6 +91,12 @@ bool all_finite(std::initializer_list<double> values) {
   return true;
 }
 
+InputProblem cell_out_of_range(const State& c) {
+  const std::string lengths = num(c.at) + ", " + num(c.bt) + ", " + num(c.ct);
+  return {"cell", "格子定数 a, b, c = " + lengths + " は大きすぎるか小さすぎて計算できません",
+          "lattice constants a, b, c = " + lengths + " are too large or too small to compute with"};
+}
+
 // The bases and the volume as the pipeline will compute them, on the copy c.
 std::optional<InputProblem> check_cell(State& c) {
   calc_real_basis(c);
@@ -110,12 +117,8 @@ std::optional<InputProblem> check_cell(State& c) {
   }
   calc_reci_basis(c);
   const double volume = cell_volume(c);
-  const std::string lengths = num(c.at) + ", " + num(c.bt) + ", " + num(c.ct);
-  const InputProblem out_of_range{
-      "cell", "格子定数 a, b, c = " + lengths + " は大きすぎるか小さすぎて計算できません",
-      "lattice constants a, b, c = " + lengths + " are too large or too small to compute with"};
   if (!all_finite({c.real_xb, c.real_yb, c.real_xc, c.real_yc, c.real_zc, volume})) {
-    return out_of_range;
+    return cell_out_of_range(c);
   }
   if (!(std::fabs(volume) / c.at / c.bt / c.ct >= kFlatCell)) {
     const std::string angles = num(c.alphat) + ", " + num(c.betat) + ", " + num(c.gammat);
@@ -127,7 +130,7 @@ std::optional<InputProblem> check_cell(State& c) {
   }
   if (!all_finite({c.reci_xa, c.reci_ya, c.reci_za, c.reci_xb, c.reci_yb, c.reci_zb, c.reci_xc,
                    c.reci_yc, c.reci_zc})) {
-    return out_of_range;
+    return cell_out_of_range(c);
   }
   return std::nullopt;
 }
@@ -179,6 +182,27 @@ std::optional<InputProblem> check_turn(State& c) {
   return std::nullopt;
 }
 
+// An enumerated vector's squared length, and the product of a pole's and an axis's vectors in
+// the zone test, must not overflow even where a huge search diameter lets every vector through.
+constexpr double kLongestVector = 1e150;
+
+double longest_vector(double range, const Vec3& a, const Vec3& b, const Vec3& c) {
+  return range * (std::hypot(a.x, a.y, a.z) + std::hypot(b.x, b.y, b.z) +
+                  std::hypot(c.x, c.y, c.z));
+}
+
+// On the turned bases of the copy c; the rounded search range is at most skr + 0.5 and the
+// enumeration never goes beyond 100.
+std::optional<InputProblem> check_extent(const State& c) {
+  const double range = std::clamp(c.skr + 0.5, 0.0, 100.0);
+  const double planes = longest_vector(range, {c.xatt, c.yatt, c.zatt}, {c.xbtt, c.ybtt, c.zbtt},
+                                       {c.xctt, c.yctt, c.zctt});
+  const double axes = longest_vector(range, {c.z_xatt, c.z_yatt, c.z_zatt},
+                                     {c.z_xbtt, c.z_ybtt, c.z_zbtt}, {c.z_xctt, c.z_yctt, c.z_zctt});
+  if (!(planes <= kLongestVector && axes <= kLongestVector)) return cell_out_of_range(c);
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<InputProblem> check_inputs(const State& s) {
@@ -194,7 +218,8 @@ std::optional<InputProblem> check_inputs(const State& s) {
   State copy = s;
   if (auto p = check_cell(copy)) return p;
   if (auto p = check_direction(copy)) return p;
-  return check_turn(copy);
+  if (auto p = check_turn(copy)) return p;
+  return check_extent(copy);
 }
 
 }  // namespace kyrenite

@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](State& s) { s.ct = 1e6, s.alphat = 30, s.betat = 60, s.gammat = 90; }, "volume",
                  "30, 60, 90"},
         BadInput{"huge_cell", [](State& s) { s.at = s.bt = s.ct = 1e200; }, "cell", "1E+200"},
+        BadInput{"longest_axis_overflows", [](State& s) { s.at = 1e308, s.ht = 0, s.kt = 1; },
+                 "cell", "1E+308"},
+        BadInput{"longest_normal_overflows", [](State& s) { s.at = 1e-300, s.ht = 0, s.lt = 1; },
+                 "cell", "1E-300"},
         BadInput{"map_zero", [](State& s) { s.MapD = 0; }, "MapD", "MapD = 0"},
         BadInput{"map_negative", [](State& s) { s.MapD = -5; }, "MapD", "MapD = -5"},
         BadInput{"map_nan", [](State& s) { s.MapD = kNaN; }, "MapD", "MapD"},
@@ -102,6 +106,8 @@ TEST(AcceptedInput, GivesAFiniteFrame) {
       [](State& s) { s.gammat = 179.999, s.lt = 1, s.ht = 0; },
       [](State& s) { s.at = 1e-3, s.bt = 1e3, s.ct = 0.5, s.ht = 1e-5, s.MapD = 0.01; },
       [](State& s) { s.skr = -4, s.skr1 = 0, s.Coss = 0, s.Sins = -1; },
+      [](State& s) { s.at = s.bt = s.ct = 0.3, s.skr = 20, s.skr1 = 20; },
+      [](State& s) { s.at = 1e-4, s.ct = 1e4, s.skr = 20, s.skr1 = -1e300, s.対称表示機能 = true; },
   };
   for (const auto& set : good) {
     State s;
