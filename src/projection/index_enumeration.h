@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "geometry/index_arithmetic.h"
 #include "geometry/projection_frame.h"
 #include "model/devices.h"
@@ -20,6 +22,16 @@ void report_table_full(Devices& devices);
 struct Basis {
   Vec3 a, b, c;
 };
+
+// The eight parallel columns of the pole table or of the axis table.
+struct TableColumns {
+  std::vector<double> State::*px, State::*py, State::*i1, State::*i2, State::*i3, State::*vx,
+      State::*vy, State::*vz;
+};
+
+// Stores at slot the last projected point (prj_z to the right, prj_y upwards), the indices and
+// the vector in the view frame.
+void store_entry(State& s, const TableColumns& t, int slot, int i, int j, int k, const Vec3& v);
 
 enum class Visit { next, stop };
 

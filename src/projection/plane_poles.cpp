@@ -8,17 +8,9 @@
 namespace kyrenite {
 namespace {
 
-void store_pole(State& s, int h, int k, int l, const Vec3& g) {
-  const int slot = s.pole_count;
-  s.pole_py[slot] = s.prj_y;
-  s.pole_px[slot] = s.prj_z;
-  s.pole_h[slot] = h;
-  s.pole_k[slot] = k;
-  s.pole_l[slot] = l;
-  s.pole_vx[slot] = g.x;
-  s.pole_vy[slot] = g.y;
-  s.pole_vz[slot] = g.z;
-}
+constexpr TableColumns kPoleTable{&State::pole_px, &State::pole_py, &State::pole_h,
+                                  &State::pole_k,  &State::pole_l,  &State::pole_vx,
+                                  &State::pole_vy, &State::pole_vz};
 
 void mark_pole(State& s, Devices& devices, int h, int k, int l) {
   plot_point(s, devices, s.prj_z, s.prj_y);
@@ -44,7 +36,7 @@ void plot_plane_poles(State& s, Devices& devices) {
       return Visit::stop;
     }
     if (!calc_projected_r_point(s, g.x, g.y, g.z)) return Visit::next;
-    store_pole(s, h, k, l, g);
+    store_entry(s, kPoleTable, s.pole_count, h, k, l, g);
     if (s.面方位) mark_pole(s, devices, h, k, l);
     ++s.pole_count;
     return Visit::next;

@@ -31,17 +31,9 @@ int zone_rules_met(int u, int v, int w) {
   return met;
 }
 
-void store_axis(State& s, int u, int v, int w, const Vec3& r) {
-  const int slot = s.axis_count;
-  s.axis_py[slot] = s.prj_y;
-  s.axis_px[slot] = s.prj_z;
-  s.axis_u[slot] = u;
-  s.axis_v[slot] = v;
-  s.axis_w[slot] = w;
-  s.axis_vx[slot] = r.x;
-  s.axis_vy[slot] = r.y;
-  s.axis_vz[slot] = r.z;
-}
+constexpr TableColumns kAxisTable{&State::axis_px, &State::axis_py, &State::axis_u,
+                                  &State::axis_v,  &State::axis_w,  &State::axis_vx,
+                                  &State::axis_vy, &State::axis_vz};
 
 void list_zones(State& s, int u, int v, int w) {
   for (int met = zone_rules_met(u, v, w); met > 0; --met) {
@@ -77,7 +69,7 @@ void plot_zone_axes(State& s, Devices& devices) {
       return Visit::stop;
     }
     if (!calc_projected_r_point(s, r.x, r.y, r.z)) return Visit::next;
-    store_axis(s, u, v, w, r);
+    store_entry(s, kAxisTable, s.axis_count, u, v, w, r);
     list_zones(s, u, v, w);
     if (s.軸方位) mark_axis(s, devices, u, v, w);
     ++s.axis_count;
