@@ -164,9 +164,17 @@ std::optional<InputProblem> check_direction(State& c) {
   return std::nullopt;
 }
 
+// Below this a canvas position read back into map units (twips / (2 MapD)) has no finite square.
+constexpr double kSmallestMap = 1e-100;
+
+bool drawable_map(double x) { return x >= kSmallestMap; }
+
 std::optional<InputProblem> check_map(const State& s) {
-  return check_each({{"MapD", "Map径", "map diameter MapD", s.MapD}}, positive,
-                    " は正の値にしてください", " must be greater than 0");
+  const Named map[] = {{"MapD", "Map径", "map diameter MapD", s.MapD}};
+  if (auto p = check_each({map[0]}, positive, " は正の値にしてください", " must be greater than 0")) {
+    return p;
+  }
+  return check_each({map[0]}, drawable_map, " は小さすぎて描けません", " is too small to draw");
 }
 
 // A huge but finite turn would overflow the turned bases.

@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "cell", "1E-300"},
         BadInput{"map_zero", [](State& s) { s.MapD = 0; }, "MapD", "MapD = 0"},
         BadInput{"map_negative", [](State& s) { s.MapD = -5; }, "MapD", "MapD = -5"},
+        BadInput{"map_too_small_to_read_back", [](State& s) { s.MapD = 1e-200; }, "MapD",
+                 "MapD = 1E-200 is too small to draw"},
         BadInput{"map_nan", [](State& s) { s.MapD = kNaN; }, "MapD", "MapD"},
         BadInput{"zero_plane", [](State& s) { s.ht = 0; }, "direction", "(h k l) = (0 0 0)"},
         BadInput{"zero_axis", [](State& s) { s.ht = 0, s.面方位投影 = false, s.軸方位投影 = true; },
