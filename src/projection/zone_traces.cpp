@@ -51,7 +51,7 @@ class ZoneTracer {
   }
   int collect_poles_on_zone(int zone, int axis, double& best);
   void draw_arc(const Point& centre, double rho, double theta1, double theta2);
-  void draw_chain(int zone, int end_slot, const Point& e1, const Point& e2);
+  bool draw_chain(int zone, int end_slot, const Point& e1, const Point& e2);
   int nearest_unvisited(int zone, int end_slot, const Point& from);
 
   State& s_;
@@ -110,11 +110,10 @@ void ZoneTracer::trace(int zone) {
 
   const double theta1 = pi2rad(e1.x, e1.y, centre.x, centre.y);
   const double theta2 = pi2rad(e2.x, e2.y, centre.x, centre.y);
-  if (座標変換r(s_, rho) > s_.limit_r) {
-    draw_chain(zone, end_slot, e1, e2);
-  } else {
-    draw_arc(centre, rho, theta1, theta2);
-  }
+  // A chain needs a pole near E1 to start from; without one, a line E1-E2 would cut across the
+  // map off the zone, so the zone keeps its arc.
+  if (座標変換r(s_, rho) > s_.limit_r && draw_chain(zone, end_slot, e1, e2)) return;
+  draw_arc(centre, rho, theta1, theta2);
 }
 
 // The part inside the primitive is the arc shorter than a half-turn.
@@ -139,24 +138,24 @@ int ZoneTracer::nearest_unvisited(int zone, int end_slot, const Point& from) {
 }
 
 // Straight segments from E1 through the zone's poles, always on to the nearest one not yet
-// visited, then to E2. A gap wider than the primitive radius ends the walk early.
-void ZoneTracer::draw_chain(int zone, int end_slot, const Point& e1, const Point& e2) {
-  Point current = e1;
+// visited, then to E2. A gap wider than the primitive radius ends the walk early. False, with
+// nothing drawn, when no pole lies near enough to E1 to start.
+bool ZoneTracer::draw_chain(int zone, int end_slot, const Point& e1, const Point& e2) {
   const int first = nearest_unvisited(zone, end_slot, e1);
-  if (first != kNone) {
-    current = pole(s_.zone_list(first, zone));
-    line(e1, current);
-    s_.zone_list(first, zone) = kNone;
-    for (int step = 0; step < end_slot - 3; ++step) {
-      const int next = nearest_unvisited(zone, end_slot, current);
-      if (next == kNone) break;
-      const Point p = pole(s_.zone_list(next, zone));
-      line(p, current);
-      s_.zone_list(next, zone) = kNone;
-      current = p;
-    }
+  if (first == kNone) return false;
+  Point current = pole(s_.zone_list(first, zone));
+  line(e1, current);
+  s_.zone_list(first, zone) = kNone;
+  for (int step = 0; step < end_slot - 3; ++step) {
+    const int next = nearest_unvisited(zone, end_slot, current);
+    if (next == kNone) break;
+    const Point p = pole(s_.zone_list(next, zone));
+    line(p, current);
+    s_.zone_list(next, zone) = kNone;
+    current = p;
   }
   line(e2, current);
+  return true;
 }
 
 }  // namespace

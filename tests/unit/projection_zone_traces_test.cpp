@@ -275,6 +275,18 @@ TEST_F(ZoneTraces, ChainWithAGapEndsThereAndClosesToTheFarEnd) {
   EXPECT_EQ(s.zone_list(0, 0), axis_slot(1, 1, 0));
 }
 
+TEST_F(ZoneTraces, ChainWithNoPoleNearItsStartKeepsTheArc) {
+  s.limit_r = 1000;
+  trace();
+  only_zone(1, 1, 0);
+  // (1 -1 0) at (0, 41.42) is the zone's only pole: about 108 from E1 = (100, 0).
+  keep_only_poles({pole_slot(1, -1, 0)});
+  redraw();
+  EXPECT_TRUE(items(canvas, Kind::line).empty());
+  ASSERT_EQ(items(canvas, Kind::arc).size(), 1u);
+  expect_arcs_pass_through_their_poles(canvas);
+}
+
 TEST_F(ZoneTraces, PrinterModeDrawsOnThePrinterAtItsScale) {
   trace();
   s.out_mode = "pr";
