@@ -27,13 +27,13 @@ struct Captioned {
   Face face;
 };
 
-struct OptionSpec {
+struct OptionRow {
   Placed at;
   const char* caption;
   bool selected;
 };
 
-struct StepperSpec {
+struct StepperRow {
   Placed at;
   Qt::Orientation orientation;
   int top_value, bottom_value, start;
@@ -141,7 +141,7 @@ constexpr Captioned kBoxes[] = {
     {{"フォントサイズ", "プリンター設定", 240, 2280, 495, 270}, "", Face::window_default},
 };
 
-constexpr StepperSpec kSteppers[] = {
+constexpr StepperRow kSteppers[] = {
     {{"VScroll1", nullptr, 2040, 960, 255, 255}, Qt::Vertical, 1000, -1000, 0},
     {{"VScroll2", nullptr, 3240, 960, 255, 255}, Qt::Vertical, 1000, -1000, 0},
     {{"VScroll3", nullptr, 4440, 960, 255, 255}, Qt::Vertical, 1000, -1000, 0},
@@ -160,7 +160,7 @@ constexpr StepperSpec kSteppers[] = {
     {{"プリンタフォント変更", "プリンター設定", 720, 2280, 375, 255}, Qt::Vertical, 50, 1, 50},
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {{"面方位投影", "Frame1", 120, 120, 1215, 255}, "面方位投影", true},
     {{"軸方位投影", "Frame1", 1320, 120, 1215, 255}, "軸方位投影", false},
     {{"面方位", "Frame2", 120, 120, 855, 255}, "面方位", true},
@@ -187,25 +187,25 @@ void apply_face(QWidget& control, Face face) {
 }
 
 template <class Control>
-Control* make(QWidget& window, const Captioned& spec, const TwipsScale& scale) {
-  auto* control = new Control(QString::fromUtf8(spec.caption), parent_of(window, spec.at));
-  place(*control, spec.at, scale);
-  apply_face(*control, spec.face);
+Control* make(QWidget& window, const Captioned& row, const TwipsScale& scale) {
+  auto* control = new Control(QString::fromUtf8(row.caption), parent_of(window, row.at));
+  place(*control, row.at, scale);
+  apply_face(*control, row.face);
   return control;
 }
 
 void build_options(QWidget& window, const TwipsScale& scale) {
-  for (const OptionSpec& spec : kOptions) {
-    QWidget* frame = parent_of(window, spec.at);
-    const QString group_name = QString::fromUtf8(spec.at.parent) + "_group";
+  for (const OptionRow& row : kOptions) {
+    QWidget* frame = parent_of(window, row.at);
+    const QString group_name = QString::fromUtf8(row.at.parent) + "_group";
     auto* group = frame->findChild<QButtonGroup*>(group_name, Qt::FindDirectChildrenOnly);
     if (!group) {
       group = new QButtonGroup(frame);
       group->setObjectName(group_name);
     }
-    auto* option = new QRadioButton(QString::fromUtf8(spec.caption), frame);
-    place(*option, spec.at, scale);
-    option->setChecked(spec.selected);
+    auto* option = new QRadioButton(QString::fromUtf8(row.caption), frame);
+    place(*option, row.at, scale);
+    option->setChecked(row.selected);
     group->addButton(option);
   }
 }
@@ -226,20 +226,20 @@ QFont gothic_8_4pt() {
 
 void build_controls(QWidget& window, const TwipsScale& scale) {
   // Frames are opaque, so that the pop-up ones hide what lies beneath them.
-  for (const Captioned& spec : kFrames)
-    make<QGroupBox>(window, spec, scale)->setAutoFillBackground(true);
-  for (const Captioned& spec : kLabels) {
-    QLabel* label = make<QLabel>(window, spec, scale);
+  for (const Captioned& row : kFrames)
+    make<QGroupBox>(window, row, scale)->setAutoFillBackground(true);
+  for (const Captioned& row : kLabels) {
+    QLabel* label = make<QLabel>(window, row, scale);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
   }
-  for (const Captioned& spec : kBoxes) make<QLineEdit>(window, spec, scale);
-  for (const StepperSpec& spec : kSteppers) {
-    auto* stepper = new Stepper(spec.orientation, spec.top_value, spec.bottom_value, spec.start,
-                                parent_of(window, spec.at));
-    place(*stepper, spec.at, scale);
+  for (const Captioned& row : kBoxes) make<QLineEdit>(window, row, scale);
+  for (const StepperRow& row : kSteppers) {
+    auto* stepper = new Stepper(row.orientation, row.top_value, row.bottom_value, row.start,
+                                parent_of(window, row.at));
+    place(*stepper, row.at, scale);
   }
-  for (const Captioned& spec : kButtons) make<WrappingButton>(window, spec, scale);
+  for (const Captioned& row : kButtons) make<WrappingButton>(window, row, scale);
   build_options(window, scale);
 }
 
