@@ -7,16 +7,24 @@
 
 namespace kyrenite {
 
+namespace {
+
+// Works in device pixels so the replay places every primitive at full resolution.
+void replay_in_device_pixels(QPainter& painter, const DisplayList& list, const TwipsScale& scale,
+                             double ratio) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(1.0 / ratio, 1.0 / ratio);
+  replay(list, painter, scale.pixels_per_twip() * ratio);
+}
+
+}  // namespace
+
 void paint_display_list(QWidget& widget, const DisplayList& list, const TwipsScale& scale,
                         bool white_ground) {
   QPainter painter(&widget);
   if (white_ground) painter.fillRect(widget.rect(), Qt::white);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  // Work in device pixels so the replay places every primitive at full resolution.
-  const double ratio = widget.devicePixelRatioF();
-  painter.scale(1.0 / ratio, 1.0 / ratio);
-  replay(list, painter, scale.pixels_per_twip() * ratio);
+  replay_in_device_pixels(painter, list, scale, widget.devicePixelRatioF());
 }
 
 CanvasWidget::CanvasWidget(double width_twips, double height_twips, const TwipsScale& scale,
@@ -25,7 +33,20 @@ CanvasWidget::CanvasWidget(double width_twips, double height_twips, const TwipsS
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) { paint_display_list(*this, list_, scale_, true); }
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  const double ratio = devicePixelRatioF();
+  const QSize pixels = size() * ratio;
+  if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio ||
+      picture_revision_ != list_.revision()) {
+    picture_ = QPixmap(pixels);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::white);
+    QPainter painter(&picture_);
+    replay_in_device_pixels(painter, list_, scale_, ratio);
+    picture_revision_ = list_.revision();
+  }
+  QPainter(this).drawPixmap(0, 0, picture_);
+}
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
   const double twips_per_px = 1.0 / scale_.pixels_per_twip();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
+#include <cstdint>
 
 #include "app/twips.h"
 #include "model/display_list.h"
@@ -33,6 +35,10 @@ class CanvasWidget : public QWidget {
  private:
   DisplayList list_;
   TwipsScale scale_;
+  // The last replayed picture: exposing the canvas again (a frame closing over it, the window
+  // uncovered) repaints from it instead of replaying thousands of items.
+  QPixmap picture_;
+  std::uint64_t picture_revision_ = 0;
 };
 
 }  // namespace kyrenite

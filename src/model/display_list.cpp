@@ -18,6 +18,7 @@ void DisplayList::draw_circle(double x, double y, double r) {
   item.y1 = y;
   item.r = r;
   items_.push_back(std::move(item));
+  ++revision_;
 }
 
 void DisplayList::draw_arc(double x, double y, double r, double start, double end) {
@@ -28,6 +29,7 @@ void DisplayList::draw_arc(double x, double y, double r, double start, double en
   item.start = start;
   item.end = end;
   items_.push_back(std::move(item));
+  ++revision_;
 }
 
 void DisplayList::draw_line(double x1, double y1, double x2, double y2) {
@@ -37,6 +39,7 @@ void DisplayList::draw_line(double x1, double y1, double x2, double y2) {
   item.x2 = x2;
   item.y2 = y2;
   items_.push_back(std::move(item));
+  ++revision_;
 }
 
 void DisplayList::draw_text(double x, double y, const std::string& text) {
@@ -45,6 +48,7 @@ void DisplayList::draw_text(double x, double y, const std::string& text) {
   item.y1 = y;
   item.text = text;
   items_.push_back(std::move(item));
+  ++revision_;
 }
 
 }  // namespace kyrenite

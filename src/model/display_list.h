@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,15 @@ class DisplayList : public Surface {
   double width() const { return width_; }
   double height() const { return height_; }
   bool ended() const { return ended_; }
+  // Changes whenever the drawing does, so a painter can keep its last picture until then.
+  std::uint64_t revision() const { return revision_; }
   void EndDoc() override { ended_ = true; }
 
  protected:
-  void clear() override { items_.clear(); }
+  void clear() override {
+    items_.clear();
+    ++revision_;
+  }
   void draw_circle(double x, double y, double r) override;
   void draw_arc(double x, double y, double r, double start, double end) override;
   void draw_line(double x1, double y1, double x2, double y2) override;
@@ -43,6 +49,7 @@ class DisplayList : public Surface {
   double width_;
   double height_;
   bool ended_ = false;
+  std::uint64_t revision_ = 0;
   std::vector<DisplayItem> items_;
 };
 

@@ -107,5 +107,25 @@ TEST_F(SurfaceTest, ItemsKeepThePenAndFontTheyWereDrawnWith) {
   EXPECT_DOUBLE_EQ(list.CurrentY, 20);
 }
 
+TEST_F(SurfaceTest, RevisionChangesWithEveryChangeOfTheDrawing) {
+  std::uint64_t seen = list.revision();
+  const auto changed = [&] {
+    const bool moved = list.revision() != seen;
+    seen = list.revision();
+    return moved;
+  };
+  list.Line(0, 0, 1, 1);
+  EXPECT_TRUE(changed());
+  list.Circle(1, 1, 1);
+  EXPECT_TRUE(changed());
+  list.Print({{"x", '\n'}});
+  EXPECT_TRUE(changed());
+  list.Cls();
+  EXPECT_TRUE(changed());
+  list.CurrentX = 100;
+  list.ForeColor = 3;
+  EXPECT_FALSE(changed());
+}
+
 }  // namespace
 }  // namespace kyrenite
