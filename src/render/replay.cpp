@@ -97,13 +97,16 @@ class TextPainter {
     if (item.font.size <= 0 || item.text.empty()) return;
     const QFont& face = font_for(item.font.name);
     const double size = item.font.size * kTwipsPerPoint * scale / kReferencePixelSize;
-    if (!active_ || size != size_ || item.font.name != name_) {
+    if (!font_set_ || item.font.name != name_) {
       painter.setFont(face);
-      size_ = size;
       name_ = item.font.name;
+      font_set_ = true;
     }
-    painter.setTransform(QTransform::fromScale(size, size) * base_);
-    active_ = true;
+    if (!active_ || size != size_) {
+      painter.setTransform(QTransform::fromScale(size, size) * base_);
+      size_ = size;
+      active_ = true;
+    }
     pens.text_pen(painter, item.color);
     painter.drawStaticText(QPointF(item.x1 * scale / size, item.y1 * scale / size),
                            static_text(item));
@@ -136,7 +139,8 @@ class TextPainter {
   }
 
   QTransform base_;
-  bool active_ = false;
+  bool active_ = false;  // the painter holds the text's scaling transform
+  bool font_set_ = false;
   double size_ = 0;
   std::string name_;
   std::map<std::string, QFont> fonts_;
