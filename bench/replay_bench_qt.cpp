@@ -21,25 +21,37 @@ void ensure_gui() {
   static const HeadlessApplication application(name);
 }
 
-// Replay of the default picture computed at the given search range onto a canvas-sized image.
-void BM_ReplayCanvas(benchmark::State& state) {
-  ensure_gui();
-  const QtTextMetrics metrics;
-  DisplayList canvas(kCanvasWidth, kCanvasHeight, metrics);
-  DisplayList window(kCanvasWidth, kCanvasHeight, metrics);
-  Devices devices{&canvas, &window, &window};
-  State s;
-  s.skr = static_cast<double>(state.range(0));
-  calc_and_draw(s, devices);
-  QImage image(static_cast<int>(kCanvasWidth * kDpi / 1440),
-               static_cast<int>(kCanvasHeight * kDpi / 1440), QImage::Format_RGB32);
-  for (auto _ : state) {
+// The window's surfaces measuring with the Qt fonts, the default state at a search range, and a
+// canvas-sized image to replay onto.
+struct CanvasRedraw {
+  explicit CanvasRedraw(int range) {
+    ensure_gui();
+    s.skr = range;
+  }
+
+  void replay_onto_image() {
     image.fill(Qt::white);
     QPainter painter(&image);
     replay(canvas, painter, kDpi / 1440);
   }
-  state.counters["items"] = static_cast<double>(canvas.items().size());
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(canvas.items().size()));
+
+  const QtTextMetrics metrics;
+  DisplayList canvas{kCanvasWidth, kCanvasHeight, metrics};
+  DisplayList window{kCanvasWidth, kCanvasHeight, metrics};
+  Devices devices{&canvas, &window, &window};
+  State s;
+  QImage image{static_cast<int>(kCanvasWidth * kDpi / 1440),
+               static_cast<int>(kCanvasHeight * kDpi / 1440), QImage::Format_RGB32};
+};
+
+// Replay of the default picture computed at the given search range onto a canvas-sized image.
+void BM_ReplayCanvas(benchmark::State& state) {
+  CanvasRedraw redraw(static_cast<int>(state.range(0)));
+  calc_and_draw(redraw.s, redraw.devices);
+  for (auto _ : state) redraw.replay_onto_image();
+  const auto items = static_cast<int64_t>(redraw.canvas.items().size());
+  state.counters["items"] = static_cast<double>(items);
+  state.SetItemsProcessed(state.iterations() * items);
 }
 BENCHMARK(BM_ReplayCanvas)->Arg(3)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
@@ -47,22 +59,12 @@ BENCHMARK(BM_ReplayCanvas)->Arg(3)->Arg(10)->Arg(20)->Unit(benchmark::kMilliseco
 // replay. The metrics live as long as the window's do, so their width cache is warm after the
 // first redraw, as it is in the window.
 void BM_RedrawWindow(benchmark::State& state) {
-  ensure_gui();
-  const QtTextMetrics metrics;
-  DisplayList canvas(kCanvasWidth, kCanvasHeight, metrics);
-  DisplayList window(kCanvasWidth, kCanvasHeight, metrics);
-  Devices devices{&canvas, &window, &window};
-  State s;
-  s.skr = static_cast<double>(state.range(0));
-  QImage image(static_cast<int>(kCanvasWidth * kDpi / 1440),
-               static_cast<int>(kCanvasHeight * kDpi / 1440), QImage::Format_RGB32);
+  CanvasRedraw redraw(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    calc_and_draw(s, devices);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    replay(canvas, painter, kDpi / 1440);
+    calc_and_draw(redraw.s, redraw.devices);
+    redraw.replay_onto_image();
   }
-  state.counters["items"] = static_cast<double>(canvas.items().size());
+  state.counters["items"] = static_cast<double>(redraw.canvas.items().size());
 }
 BENCHMARK(BM_RedrawWindow)->Arg(3)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
