@@ -19,7 +19,8 @@ class Stepper : public QScrollBar {
   int bottom_value() const { return bottom_; }
 
  signals:
-  // The change event: once for every change of the position, by the user or by set_position.
+  // The change event: once for every change of the position, by the user or by set_position;
+  // a drag of the thumb reports once, when it is let go.
   void position_changed(int position);
 
  private:

@@ -164,6 +164,19 @@ class ParameterEntryTest : public QObject {
     QCOMPARE(box(window, "l")->text(), QString("0"));
   }
 
+  void dragging_the_thumb_steps_the_index_once() {
+    Form1Stereo window;
+    open_main_screen(window);
+    auto* bar = window.control<Stepper>("VScroll1");
+    kyrenite::testing::drag_thumb(*bar, {1, 2, 40, 300});
+    QCOMPARE(window.state().ht, 2.0);
+    QCOMPARE(window.state().LastVs1, 300);
+    QCOMPARE(box(window, "h")->text(), QString("2"));
+    kyrenite::testing::drag_thumb(*bar, {250, 100, -20});
+    QCOMPARE(window.state().ht, 1.0);
+    QCOMPARE(box(window, "h")->text(), QString("1"));
+  }
+
   void a_stepper_at_its_end_steps_no_further() {
     Form1Stereo window;
     open_main_screen(window);

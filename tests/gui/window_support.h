@@ -52,4 +52,12 @@ inline void click_arrow(QScrollBar& bar, bool upper) {
   QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
 }
 
+// Drags the thumb of a stepper through the given positions and lets it go, as the mouse does.
+inline void drag_thumb(Stepper& bar, std::initializer_list<int> positions) {
+  const bool negated = bar.top_value() > bar.bottom_value();
+  bar.setSliderDown(true);
+  for (int position : positions) bar.setSliderPosition(negated ? -position : position);
+  bar.setSliderDown(false);
+}
+
 }  // namespace kyrenite::testing

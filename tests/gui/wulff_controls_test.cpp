@@ -103,6 +103,17 @@ class WulffControlsTest : public QObject {
     QVERIFY(std::any_of(items.begin(), items.end(), [](const auto& i) { return i.color == 2; }));
     QVERIFY(std::any_of(items.begin(), items.end(), [](const auto& i) { return i.color == 1; }));
   }
+
+  void a_drag_of_a_style_thumb_is_one_step() {
+    Form1Stereo window;
+    open_main_screen(window);
+    kyrenite::testing::drag_thumb(*window.control<Stepper>("VScroll6"), {1, 5, 120});
+    QCOMPARE(window.state().thick_color, 1);
+    QCOMPARE(box(window, "太線色")->text(), QString("青"));
+    kyrenite::testing::drag_thumb(*window.control<Stepper>("VScroll4"), {-1, -30, -400});
+    QCOMPARE(window.state().thick_interval, 9);
+    QCOMPARE(window.state().last_vs4, -400);
+  }
 };
 
 QTEST_MAIN(WulffControlsTest)
