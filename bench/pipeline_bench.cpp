@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/devices.h"
+#include "model/canvas_geometry.h"
 #include "model/display_list.h"
 #include "projection/pipeline.h"
 
@@ -11,7 +12,7 @@ namespace {
 void BM_CalcAndDraw(benchmark::State& bench) {
   State s;
   s.skr = static_cast<double>(bench.range(0));
-  DisplayList canvas(9255, 8295);
+  DisplayList canvas(kCanvasWidth, kCanvasHeight);
   DisplayList window(10275, 12115);
   Devices devices{&canvas, &window, nullptr};
   for (auto _ : bench) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "model/devices.h"
+#include "model/canvas_geometry.h"
 #include "model/display_list.h"
 #include "projection/pipeline.h"
 #include "render/headless_application.h"
@@ -13,7 +14,6 @@
 namespace kyrenite {
 namespace {
 
-constexpr double kCanvasWidth = 9255, kCanvasHeight = 8295;
 constexpr double kDpi = 96;
 
 void ensure_gui() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/cli_options.h"
+#include "model/canvas_geometry.h"
 #include "app/command_line.h"
 #include "app/table_csv.h"
 #include "geometry/input_check.h"
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!request.table->parsed()) return 0;
-  DisplayList canvas(9255, 8295);
+  DisplayList canvas(kCanvasWidth, kCanvasHeight);
   DisplayList window(10275, 12115);
   Devices devices{&canvas, &window, nullptr};
   calc_and_draw(s, devices);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "fuzz_input.h"
+#include "model/canvas_geometry.h"
 #include "geometry/input_check.h"
 #include "model/display_list.h"
 #include "projection/pipeline.h"
@@ -69,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (problem->message_ja.empty() || problem->message_en.empty()) std::abort();
     return 0;
   }
-  DisplayList canvas(9255, 8295);
+  DisplayList canvas(kCanvasWidth, kCanvasHeight);
   DisplayList window(10275, 12115);
   Devices devices{&canvas, &window, nullptr};
   calc_and_draw(s, devices);

@@ -1,4 +1,5 @@
 #include "app/cli.h"
+#include "model/canvas_geometry.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -20,7 +21,6 @@ namespace kyrenite {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr double kCanvasWidth = 9255, kCanvasHeight = 8295;
 constexpr double kWindowWidth = 10275, kWindowHeight = 12115;
 constexpr double kA4Width = 11906, kA4Height = 16838;
 

@@ -1,4 +1,5 @@
 #include "app/form1stereo.h"
+#include "model/canvas_geometry.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -20,8 +21,6 @@
 namespace kyrenite {
 namespace {
 
-constexpr double kCanvasWidth = 9255;
-constexpr double kCanvasHeight = 8295;
 constexpr double kOpeningWidth = 8295;
 constexpr double kOpeningHeight = 4335;
 constexpr double kMainWidth = 10275;

@@ -1,4 +1,5 @@
 #include "projection/pipeline.h"
+#include "model/canvas_geometry.h"
 
 #include <cfloat>
 #include <cmath>
@@ -11,8 +12,6 @@
 namespace kyrenite {
 namespace {
 
-constexpr double kCentreX = 4500;
-constexpr double kCentreY = 4050;
 constexpr double kCentreMarkRadius = 30;
 
 // The primitive's radius is kept in single precision; a value no float can hold stays as it is.
@@ -30,8 +29,8 @@ void calc_and_draw(State& s, Devices& devices) {
   build_view_frame(s);
   plot_plane_poles(s, devices);
   plot_zone_axes(s, devices);
-  devices.canvas->Circle(kCentreX, kCentreY, single_precision(2 * s.MapD * 100));
-  devices.canvas->Circle(kCentreX, kCentreY, kCentreMarkRadius);
+  devices.canvas->Circle(kDisplayCentreX, kDisplayCentreY, single_precision(2 * s.MapD * 100));
+  devices.canvas->Circle(kDisplayCentreX, kDisplayCentreY, kCentreMarkRadius);
 }
 
 }  // namespace kyrenite

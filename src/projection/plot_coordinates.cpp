@@ -1,12 +1,11 @@
 #include "projection/plot_coordinates.h"
+#include "model/canvas_geometry.h"
 
 #include <cmath>
 
 namespace kyrenite {
 namespace {
 
-constexpr double kDisplayCentreX = 4500;
-constexpr double kDisplayCentreY = 4050;
 constexpr double kPrinterScale = 2.81;
 constexpr double kMarkRadius = 10;
 

@@ -1,4 +1,5 @@
 #include "wulffnet/wulff_net.h"
+#include "model/canvas_geometry.h"
 
 #include <cmath>
 
@@ -135,8 +136,8 @@ void draw_wulff_net(State& s, Devices& devices) {
       printer ? Pen{s.thick_width, s.thick_color, 0} : Pen{1, s.thick_color, s.thick_style};
   const Pen thin =
       printer ? Pen{s.thin_width, s.thin_color, 0} : Pen{1, s.thin_color, s.thin_style};
-  const double cx = printer ? s.pr_cnt_x : 4500;
-  const double cy = printer ? s.pr_cnt_y : 4050;
+  const double cx = printer ? s.pr_cnt_x : kDisplayCentreX;
+  const double cy = printer ? s.pr_cnt_y : kDisplayCentreY;
   const double half = printer ? 2.81 * (s.MapD * 100) : 200 * s.MapD;
   const double primitive = printer ? 2.81 * (s.MapD * 100) : 2 * (s.MapD * 100);
 
