@@ -42,7 +42,7 @@ void fill_state(kyrenite::State& s, kyrenite::fuzz::FuzzInput& in) {
   s.skr = capped(in.number(-2, 8));
   s.skr1 = capped(in.number(-2, 8));
   s.MapD = capped(in.number(0.5, 20));
-  const double turn = in.number(0, 360) * kPi / 180;
+  const double turn = in.number(0, 360) * kyrenite::kPi / 180;
   s.Coss = std::cos(turn);
   s.Sins = std::sin(turn);
   s.hex_mode = s.alphat == 90 && s.betat == 90 && s.gammat == 120;
