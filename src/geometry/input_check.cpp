@@ -15,6 +15,9 @@ namespace {
 
 // Below this fraction of a·b·c the volume is rounding noise of the angles: the axes are coplanar.
 constexpr double kFlatCell = 1e-6;
+// Degrees by which a cell's angles must stay off the flat limits. On those limits the program's own
+// pi leaves a sliver of volume (about 5e-4 of a·b·c at 120, 120, 120) instead of none.
+constexpr double kFlatAngleTolerance = 1e-6;
 
 struct Named {
   const char* field;
@@ -55,6 +58,14 @@ std::optional<InputProblem> check_each(std::initializer_list<Named> inputs, bool
 bool positive(double x) { return x > 0; }
 
 bool inside_half_turn(double x) { return x > 0 && x < 180; }
+
+// Each angle must be less than the sum of the other two, and all three less than 360 degrees.
+bool on_or_past_flat_limit(const State& s) {
+  const double a = s.alphat, b = s.betat, g = s.gammat;
+  const double margin = kFlatAngleTolerance;
+  return !(a + b + g < 360 - margin && a < b + g - margin && b < g + a - margin &&
+           g < a + b - margin);
+}
 
 std::optional<InputProblem> check_lengths(const State& s) {
   return check_each({{"a", "格子定数 a", "lattice constant a", s.at},
@@ -97,6 +108,15 @@ InputProblem cell_out_of_range(const State& c) {
           "lattice constants a, b, c = " + lengths + " are too large or too small to compute with"};
 }
 
+InputProblem flat_cell(const State& c) {
+  const std::string angles = num(c.alphat) + ", " + num(c.betat) + ", " + num(c.gammat);
+  return problem(
+      "volume",
+      "単位胞の体積が 0 です（軸角 α, β, γ = " + angles + " では三つの軸が同じ平面にあります）",
+      "the cell volume is zero: with angles alpha, beta, gamma = " + angles +
+          " the three axes lie in one plane");
+}
+
 // The bases and the volume as the pipeline will compute them, on the copy c.
 std::optional<InputProblem> check_cell(State& c) {
   calc_real_basis(c);
@@ -120,13 +140,8 @@ std::optional<InputProblem> check_cell(State& c) {
   if (!all_finite({c.real_xb, c.real_yb, c.real_xc, c.real_yc, c.real_zc, volume})) {
     return cell_out_of_range(c);
   }
-  if (!(std::fabs(volume) / c.at / c.bt / c.ct >= kFlatCell)) {
-    const std::string angles = num(c.alphat) + ", " + num(c.betat) + ", " + num(c.gammat);
-    return problem(
-        "volume",
-        "単位胞の体積が 0 です（軸角 α, β, γ = " + angles + " では三つの軸が同じ平面にあります）",
-        "the cell volume is zero: with angles alpha, beta, gamma = " + angles +
-            " the three axes lie in one plane");
+  if (on_or_past_flat_limit(c) || !(std::fabs(volume) / c.at / c.bt / c.ct >= kFlatCell)) {
+    return flat_cell(c);
   }
   if (!all_finite({c.reci_xa, c.reci_ya, c.reci_za, c.reci_xb, c.reci_yb, c.reci_zb, c.reci_xc,
                    c.reci_yc, c.reci_zc})) {

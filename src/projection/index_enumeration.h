@@ -35,14 +35,20 @@ void store_entry(State& s, const TableColumns& t, int slot, int i, int j, int k,
 
 enum class Visit { next, stop };
 
+// Relative slack on the squared length cut-off.
+inline constexpr double kLengthTolerance = 1e-9;
+
 // Calls visit(i, j, k, v) for every reduced triple within the search range whose vector
 // v = i a + j b + k c passes the length cut-off, in loop order (i outermost, all ascending),
 // until visit answers Visit::stop.
 template <class Visitor>
 void for_each_index_vector(State& s, const Basis& basis, Visitor&& visit) {
   const double L = length_cut_off_factor(s);
+  // A vector exactly on the cut-off comes out a few ulps longer or shorter depending on rounding;
+  // it belongs inside.
   const auto limit = [L](const Vec3& e) {
-    return (L * e.x) * (L * e.x) + (L * e.y) * (L * e.y) + (L * e.z) * (L * e.z);
+    return ((L * e.x) * (L * e.x) + (L * e.y) * (L * e.y) + (L * e.z) * (L * e.z)) *
+           (1 + kLengthTolerance);
   };
   const double Ta = limit(basis.a), Tb = limit(basis.b), Tc = limit(basis.c);
   const int S = rounded_search_range(s.skr);

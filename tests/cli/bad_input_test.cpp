@@ -41,6 +41,8 @@ TEST_P(BadInputTest, RenderRefusesWithStatusTwoAndWritesNothing) {
 
 const BadInput kBadInputs[] = {
     {"UnknownOption", {"--colour", "red"}, "--colour"},
+    {"FlatCellAnglesOf120", {"--lattice", "1", "1", "1", "120", "120", "120"}, "volume"},
+    {"FlatCellAnglesAddingTo360", {"--lattice", "1", "1", "1", "100", "120", "140"}, "volume"},
     {"TooFewLatticeNumbers", {"--lattice", "1", "1", "1", "90", "90"}, "--lattice"},
     {"TooManyDirectionNumbers", {"--direction", "1", "0", "0", "1"}, "--direction"},
     {"WordForANumber", {"--range", "three"}, "three"},

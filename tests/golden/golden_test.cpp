@@ -32,6 +32,12 @@ void write_gzip(const std::string& path, const std::string& text) {
   gzclose(out);
 }
 
+}  // namespace
+
+void PrintTo(const GoldenCase& c, std::ostream* out) { *out << c.name; }
+
+namespace {
+
 class GoldenCorpus : public testing::TestWithParam<GoldenCase> {};
 
 // With KYRENITE_GOLDEN_WRITE set, the records are written anew instead of compared: only for a

@@ -37,6 +37,17 @@ class Pipeline : public ProjectionTest {
   }
 };
 
+// The computed basis puts the twelve {2 2 1} a few ulps beyond |g| = 3; they are on the cut-off.
+TEST_F(Pipeline, SymmetricDisplayOfTheComputedUnitCubeKeepsPolesOnTheCutOff) {
+  s.対称表示機能 = true;
+  s.非対称表示機能 = false;
+  calc_and_draw(s, devices);
+  EXPECT_EQ(s.pole_count, 57);
+  EXPECT_GE(pole_slot(2, 2, 1), 0);
+  EXPECT_GE(pole_slot(1, -2, 2), 0);
+  EXPECT_EQ(s.axis_count, 57);
+}
+
 TEST_F(Pipeline, StartUpValuesGiveTheDefaultPicture) {
   canvas.Line(0, 0, 100, 100);  // an earlier picture
   calc_and_draw(s, devices);
