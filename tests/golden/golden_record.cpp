@@ -96,14 +96,10 @@ std::string table(const std::string& title, int count, const std::vector<double>
   return out;
 }
 
+// The zones by their axis-table entries; the traces work out each zone's poles as they draw.
 std::string zones(const State& s) {
   std::string out = "# zones " + std::to_string(s.zone_count) + "\n";
-  for (int z = 0; z < s.zone_count; ++z) {
-    for (int slot = 0; slot < s.zone_list.slot_count(z); ++slot) {
-      out += (slot ? " " : "") + std::to_string(s.zone_list(slot, z));
-    }
-    out += "\n";
-  }
+  for (int z = 0; z < s.zone_count; ++z) out += std::to_string(s.zone_list(0, z)) + "\n";
   return out;
 }
 
