@@ -3,10 +3,10 @@
 #include <QImage>
 #include <QPainter>
 
-#include "model/devices.h"
-#include "model/canvas_geometry.h"
+#include "model/constants.h"
 #include "model/display_list.h"
-#include "projection/pipeline.h"
+#include "model/printer_settings.h"
+#include "scene/pipeline.h"
 #include "render/headless_application.h"
 #include "render/qt_text_metrics.h"
 #include "render/replay.h"
@@ -26,8 +26,10 @@ void ensure_gui() {
 struct CanvasRedraw {
   explicit CanvasRedraw(int range) {
     ensure_gui();
-    s.skr = range;
+    inputs.skr = range;
   }
+
+  void recompute() { calc_and_draw(inputs, net, PrinterSettings{}.limit_r, canvas); }
 
   void replay_onto_image() {
     image.fill(Qt::white);
@@ -37,9 +39,8 @@ struct CanvasRedraw {
 
   const QtTextMetrics metrics;
   DisplayList canvas{kCanvasWidth, kCanvasHeight, metrics};
-  DisplayList window{kCanvasWidth, kCanvasHeight, metrics};
-  Devices devices{&canvas, &window, &window};
-  State s;
+  ProjectionInputs inputs;
+  WulffNet net;
   QImage image{static_cast<int>(kCanvasWidth * kDpi / 1440),
                static_cast<int>(kCanvasHeight * kDpi / 1440), QImage::Format_RGB32};
 };
@@ -47,7 +48,7 @@ struct CanvasRedraw {
 // Replay of the default picture computed at the given search range onto a canvas-sized image.
 void BM_ReplayCanvas(benchmark::State& state) {
   CanvasRedraw redraw(static_cast<int>(state.range(0)));
-  calc_and_draw(redraw.s, redraw.devices);
+  redraw.recompute();
   for (auto _ : state) redraw.replay_onto_image();
   const auto items = static_cast<int64_t>(redraw.canvas.items().size());
   state.counters["items"] = static_cast<double>(items);
@@ -61,7 +62,7 @@ BENCHMARK(BM_ReplayCanvas)->Arg(3)->Arg(10)->Arg(20)->Unit(benchmark::kMilliseco
 void BM_RedrawWindow(benchmark::State& state) {
   CanvasRedraw redraw(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    calc_and_draw(redraw.s, redraw.devices);
+    redraw.recompute();
     redraw.replay_onto_image();
   }
   state.counters["items"] = static_cast<double>(redraw.canvas.items().size());

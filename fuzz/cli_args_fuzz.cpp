@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "app/cli_options.h"
-#include "model/canvas_geometry.h"
 #include "app/command_line.h"
 #include "app/table_csv.h"
 #include "geometry/input_check.h"
+#include "model/constants.h"
 #include "model/display_list.h"
-#include "projection/pipeline.h"
+#include "model/printer_settings.h"
+#include "scene/pipeline.h"
 
 namespace {
 
@@ -45,19 +46,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const CLI::ParseError&) {
     return 0;
   }
-  static State s;
-  s = State();
-  if (apply_projection_args(request.projection, s)) return 0;
-  if (const auto problem = check_inputs(s)) {
+  ProjectionSettings settings;
+  if (apply_projection_args(request.projection, settings)) return 0;
+  if (const auto problem = check_inputs(settings.inputs)) {
     if (problem->message_en.empty()) std::abort();
     return 0;
   }
   if (!request.table->parsed()) return 0;
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
-  DisplayList window(10275, 12115);
-  Devices devices{&canvas, &window, nullptr};
-  calc_and_draw(s, devices);
-  const std::string csv = table_csv(s, request.axes);
+  const Projection projection =
+      calc_and_draw(settings.inputs, settings.net, PrinterSettings{}.limit_r, canvas);
+  const std::string csv = table_csv(projection.tables, request.axes);
   if (csv.find("nan") != std::string::npos || csv.find("inf") != std::string::npos) std::abort();
   return 0;
 }

@@ -2,12 +2,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "fuzz_input.h"
-#include "model/canvas_geometry.h"
 #include "geometry/input_check.h"
+#include "model/constants.h"
 #include "model/display_list.h"
-#include "projection/pipeline.h"
+#include "model/inputs.h"
+#include "model/net_style.h"
+#include "scene/pipeline.h"
 
 namespace {
 
@@ -23,40 +26,47 @@ bool all_finite(const DisplayItem& item) {
 // The window caps these three at 20 when they are entered.
 double capped(double value) { return value > 20 ? 20 : value; }
 
-void fill_state(kyrenite::State& s, kyrenite::fuzz::FuzzInput& in) {
-  s.at = in.number(0.1, 20);
-  s.bt = in.number(0.1, 20);
-  s.ct = in.number(0.1, 20);
-  s.alphat = in.number(1, 179);
-  s.betat = in.number(1, 179);
-  s.gammat = in.flag() ? 120 : in.number(1, 179);
-  s.ht = in.number(-5, 5);
-  s.kt = in.number(-5, 5);
-  s.lt = in.number(-5, 5);
-  s.面方位投影 = in.flag();
-  s.軸方位投影 = !s.面方位投影;
-  s.面方位 = in.flag();
-  s.軸方位 = !s.面方位;
-  s.対称表示機能 = in.flag();
-  s.非対称表示機能 = !s.対称表示機能;
-  s.skr = capped(in.number(-2, 8));
-  s.skr1 = capped(in.number(-2, 8));
-  s.MapD = capped(in.number(0.5, 20));
-  const double turn = in.number(0, 360) * kyrenite::kPi / 180;
-  s.Coss = std::cos(turn);
-  s.Sins = std::sin(turn);
-  s.hex_mode = s.alphat == 90 && s.betat == 90 && s.gammat == 120;
-  s.wulff_on = in.flag() ? 1 : 0;
-  s.thin_interval = in.integer(1, 100);
-  s.thick_interval = std::max(s.thin_interval + 1, in.integer(1, 120));
-  s.thin_width = in.integer(1, 10);
-  s.thick_width = std::max(s.thin_width + 1, in.integer(1, 12));
-  s.thin_color = in.integer(0, 15);
-  s.thick_color = in.integer(0, 15);
-  s.thin_style = in.integer(0, 6);
-  s.thick_style = in.integer(0, 6);
-  s.limit_r = in.integer(0, 32767);
-  s.ds_font_size = in.integer(1, 50);
+// Everything one recompute reads, as the window would hold it.
+struct Recompute {
+  kyrenite::ProjectionInputs inputs;
+  kyrenite::WulffNet net;
+  double limit_r = 15000;
+};
+
+Recompute read_recompute(kyrenite::fuzz::FuzzInput& in) {
+  using namespace kyrenite;
+  Recompute r;
+  Cell& c = r.inputs.cell;
+  c.at = in.number(0.1, 20);
+  c.bt = in.number(0.1, 20);
+  c.ct = in.number(0.1, 20);
+  c.alphat = in.number(1, 179);
+  c.betat = in.number(1, 179);
+  c.gammat = in.flag() ? 120 : in.number(1, 179);
+  r.inputs.direction.x = in.number(-5, 5);
+  r.inputs.direction.y = in.number(-5, 5);
+  r.inputs.direction.z = in.number(-5, 5);
+  r.inputs.direction_kind = in.flag() ? DirectionKind::plane : DirectionKind::axis;
+  r.inputs.shown = in.flag() ? ShownKind::planes : ShownKind::axes;
+  r.inputs.対称表示機能 = in.flag();
+  r.inputs.skr = capped(in.number(-2, 8));
+  r.inputs.skr1 = capped(in.number(-2, 8));
+  r.inputs.MapD = capped(in.number(0.5, 20));
+  const double turn = in.number(0, 360) * kPi / 180;
+  r.inputs.turn = {std::cos(turn), std::sin(turn)};
+  r.net.on = in.flag();
+  NetStyle& n = r.net.style;
+  n.thin_interval = in.integer(1, 100);
+  n.thick_interval = std::max(n.thin_interval + 1, in.integer(1, 120));
+  n.thin_width = in.integer(1, 10);
+  n.thick_width = std::max(n.thin_width + 1, in.integer(1, 12));
+  n.thin_color = in.integer(0, 15);
+  n.thick_color = in.integer(0, 15);
+  n.thin_style = in.integer(0, 6);
+  n.thick_style = in.integer(0, 6);
+  r.limit_r = in.integer(0, 32767);
+  r.inputs.ds_font_size = in.integer(1, 50);
+  return r;
 }
 
 }  // namespace
@@ -64,17 +74,23 @@ void fill_state(kyrenite::State& s, kyrenite::fuzz::FuzzInput& in) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kyrenite;
   fuzz::FuzzInput in(data, size);
-  static State s;  // the tables are large; reuse one record as the window does
-  fill_state(s, in);
-  if (const auto problem = check_inputs(s)) {
+  const Recompute r = read_recompute(in);
+  if (const auto problem = check_inputs(r.inputs)) {
     if (problem->message_ja.empty() || problem->message_en.empty()) std::abort();
     return 0;
   }
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
-  DisplayList window(10275, 12115);
-  Devices devices{&canvas, &window, nullptr};
-  calc_and_draw(s, devices);
-  if (s.pole_count > kTableCapacity || s.axis_count > kTableCapacity) std::abort();
+  const Projection projection = calc_and_draw(r.inputs, r.net, r.limit_r, canvas);
+  DisplayList window(kWindowWidth, kWindowHeight);
+  print_report(projection.report, window);
+  const Tables& tables = projection.tables;
+  const auto entries = [](const std::vector<TableEntry>& table) {
+    return static_cast<int>(table.size());
+  };
+  if (entries(tables.poles) > kTableCapacity || entries(tables.axes) > kTableCapacity) std::abort();
+  for (const int axis : tables.zones) {
+    if (axis < 0 || axis >= entries(tables.axes)) std::abort();
+  }
   if (!std::all_of(canvas.items().begin(), canvas.items().end(), &all_finite)) std::abort();
   return 0;
 }

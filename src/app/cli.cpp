@@ -1,5 +1,4 @@
 #include "app/cli.h"
-#include "model/canvas_geometry.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -9,10 +8,11 @@
 #include "app/command_line.h"
 #include "app/table_csv.h"
 #include "geometry/input_check.h"
-#include "model/devices.h"
+#include "model/constants.h"
 #include "model/display_list.h"
-#include "projection/pipeline.h"
-#include "projection/print_page.h"
+#include "model/printer_settings.h"
+#include "scene/pipeline.h"
+#include "scene/print_page.h"
 #include "render/headless_application.h"
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
@@ -21,8 +21,6 @@ namespace kyrenite {
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr double kWindowWidth = 10275, kWindowHeight = 12115;
-constexpr double kA4Width = 11906, kA4Height = 16838;
 
 int refuse(std::string message) {
   for (char& c : message) {
@@ -32,41 +30,26 @@ int refuse(std::string message) {
   return kBadInput;
 }
 
-// The surfaces of one run: the canvas picture, the window (where the table-full message goes)
-// and the printed page.
-class Surfaces {
- public:
-  explicit Surfaces(const TextMetrics& metrics)
-      : canvas(kCanvasWidth, kCanvasHeight, metrics),
-        window(kWindowWidth, kWindowHeight, metrics),
-        page(kA4Width, kA4Height, metrics),
-        devices{&canvas, &window, &page} {}
+// What the window would have shown goes to stderr; it is a warning, not a failure.
+void report(const RecomputeReport& report) {
+  for (const std::string& line : report.messages()) std::cerr << "kyrenite: " << line << '\n';
+}
 
-  // What the window would have shown goes to stderr; it is a warning, not a failure.
-  void report_window_messages() const {
-    for (const DisplayItem& item : window.items()) {
-      if (item.kind == DisplayItem::Kind::text) std::cerr << "kyrenite: " << item.text << '\n';
-    }
-  }
-
-  DisplayList canvas, window, page;
-  Devices devices;
-};
-
-std::optional<std::string> prepare_state(const ProjectionArgs& args, State& s) {
-  if (auto problem = apply_projection_args(args, s)) return problem;
-  if (auto problem = check_inputs(s)) return problem->message_en;
+std::optional<std::string> prepare(const ProjectionArgs& args, ProjectionSettings& settings) {
+  if (auto problem = apply_projection_args(args, settings)) return problem;
+  if (auto problem = check_inputs(settings.inputs)) return problem->message_en;
   return std::nullopt;
 }
 
 int run_table(const CommandLine& request) {
-  State s;
-  if (auto problem = prepare_state(request.projection, s)) return refuse(*problem);
+  ProjectionSettings settings;
+  if (auto problem = prepare(request.projection, settings)) return refuse(*problem);
   // The tables do not depend on text measures, so no font machinery is started.
-  Surfaces surfaces(approximate_text_metrics());
-  calc_and_draw(s, surfaces.devices);
-  surfaces.report_window_messages();
-  const std::string csv = table_csv(s, request.axes);
+  DisplayList canvas(kCanvasWidth, kCanvasHeight, approximate_text_metrics());
+  const Projection projection =
+      calc_and_draw(settings.inputs, settings.net, PrinterSettings{}.limit_r, canvas);
+  report(projection.report);
+  const std::string csv = table_csv(projection.tables, request.axes);
   if (request.output.empty()) {
     std::cout << csv;
     return std::cout.flush() ? 0 : 1;
@@ -80,15 +63,19 @@ int run_render(const CommandLine& request, char* program) {
   if (!format) {
     return refuse(request.file + ": unknown extension (use .svg, .png, .pdf or .json)");
   }
-  State s;
-  if (auto problem = prepare_state(request.projection, s)) return refuse(*problem);
+  ProjectionSettings settings;
+  if (auto problem = prepare(request.projection, settings)) return refuse(*problem);
   const HeadlessApplication application(program);
   const QtTextMetrics metrics;
-  Surfaces surfaces(metrics);
-  calc_and_draw(s, surfaces.devices);
-  if (request.page) print_projection(s, surfaces.devices);
-  surfaces.report_window_messages();
-  const DisplayList& picture = request.page ? surfaces.page : surfaces.canvas;
+  const PrinterSettings printer;
+  DisplayList canvas(kCanvasWidth, kCanvasHeight, metrics);
+  DisplayList page(kA4Width, kA4Height, metrics);
+  const Projection projection = calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
+  if (request.page) {
+    print_projection(settings.inputs, projection.tables, settings.net, printer, page);
+  }
+  report(projection.report);
+  const DisplayList& picture = request.page ? page : canvas;
   if (auto error = write_picture(picture, request.file, *format)) return refuse(*error);
   return 0;
 }

@@ -60,7 +60,7 @@ class Reader {
   std::optional<std::string> problem;
 };
 
-std::optional<std::string> apply_label_size(const std::string& text, State& s) {
+std::optional<std::string> apply_label_size(const std::string& text, ProjectionInputs& s) {
   if (text.empty()) return std::nullopt;
   const auto value = parse_number(text);
   if (!value || *value != std::floor(*value)) {
@@ -73,16 +73,12 @@ std::optional<std::string> apply_label_size(const std::string& text, State& s) {
   return std::nullopt;
 }
 
-void apply_choices(const ProjectionArgs& args, State& s) {
-  s.面方位投影 = args.direction_kind == "plane";
-  s.軸方位投影 = !s.面方位投影;
-  s.面方位 = args.show == "planes";
-  s.軸方位 = !s.面方位;
+void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
+  ProjectionInputs& s = settings.inputs;
+  s.direction_kind = args.direction_kind == "plane" ? DirectionKind::plane : DirectionKind::axis;
+  s.shown = args.show == "planes" ? ShownKind::planes : ShownKind::axes;
   s.対称表示機能 = args.symmetric;
-  s.非対称表示機能 = !args.symmetric;
-  s.wulff_on = args.wulff ? 1 : 0;
-  // The window shows four indices exactly while the stored angles are 90, 90 and 120.
-  s.hex_mode = s.alphat == 90 && s.betat == 90 && s.gammat == 120;
+  settings.net.on = args.wulff;
 }
 
 }  // namespace
@@ -130,10 +126,13 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
       ->type_name("DEG");
 }
 
-std::optional<std::string> apply_projection_args(const ProjectionArgs& args, State& s) {
+std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
+                                                 ProjectionSettings& settings) {
+  ProjectionInputs& s = settings.inputs;
+  Cell& c = s.cell;
   Reader read;
-  read.numbers("--lattice", args.lattice, {&s.at, &s.bt, &s.ct, &s.alphat, &s.betat, &s.gammat});
-  read.numbers("--direction", args.direction, {&s.ht, &s.kt, &s.lt});
+  read.numbers("--lattice", args.lattice, {&c.at, &c.bt, &c.ct, &c.alphat, &c.betat, &c.gammat});
+  read.numbers("--direction", args.direction, {&s.direction.x, &s.direction.y, &s.direction.z});
   read.non_negative_capped("--range", args.range, s.skr);
   read.non_negative_capped("--diameter", args.diameter, s.skr1);
   double map_diameter = s.MapD;
@@ -142,12 +141,9 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args, Sta
   double turn = 0;
   read.number("--turn", args.turn, turn);
   if (read.problem) return read.problem;
-  if (!args.turn.empty()) {
-    s.Coss = d_cos(turn);
-    s.Sins = d_sin(turn);
-  }
+  if (!args.turn.empty()) s.turn = {d_cos(turn), d_sin(turn)};
   if (auto problem = apply_label_size(args.label_size, s)) return problem;
-  apply_choices(args, s);
+  apply_choices(args, settings);
   return std::nullopt;
 }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/state.h"
+#include "model/inputs.h"
+#include "model/net_style.h"
 
 namespace kyrenite {
 
@@ -23,8 +24,15 @@ struct ProjectionArgs {
 
 void add_projection_options(CLI::App& command, ProjectionArgs& args);
 
-// Puts the options into the state the way the window's entries do (the map diameter, search range
-// and search diameter are capped at 20). Returns why an option is unusable.
-std::optional<std::string> apply_projection_args(const ProjectionArgs& args, State& s);
+// What the options set: the projection's inputs and the net.
+struct ProjectionSettings {
+  ProjectionInputs inputs;
+  WulffNet net;
+};
+
+// Puts the options into the settings the way the window's entries do (the map diameter, search
+// range and search diameter are capped at 20). Returns why an option is unusable.
+std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
+                                                 ProjectionSettings& settings);
 
 }  // namespace kyrenite

@@ -1,6 +1,5 @@
 #pragma once
 
 // The core headers the window's files share.
-#include "model/devices.h"
+#include "app/window_state.h"
 #include "model/display_list.h"
-#include "model/state.h"

@@ -1,5 +1,4 @@
 #include "app/form1stereo.h"
-#include "model/canvas_geometry.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -14,17 +13,19 @@
 #include "app/opening_picture.h"
 #include "app/stepper.h"
 #include "geometry/input_check.h"
+#include "model/constants.h"
 #include "model/text_rules.h"
-#include "projection/pipeline.h"
 #include "render/qt_text_metrics.h"
+#include "scene/pipeline.h"
+#include "wulffnet/wulff_net.h"
 
 namespace kyrenite {
 namespace {
 
 constexpr double kOpeningWidth = 8295;
 constexpr double kOpeningHeight = 4335;
-constexpr double kMainWidth = 10275;
-constexpr double kMainHeight = 12115;
+constexpr double kMainWidth = kWindowWidth;
+constexpr double kMainHeight = kWindowHeight;
 
 // Hidden during the opening phase, shown with the main screen.
 // clang-format off
@@ -73,6 +74,7 @@ void Form1Stereo::build() {
   image->setPixmap(QPixmap::fromImage(make_opening_picture()));
 
   build_controls(*this, scale_);
+  ui_ = find_controls(*this);
 
   message_ = new QLabel(this);
   message_->setObjectName("入力エラー");
@@ -83,18 +85,16 @@ void Form1Stereo::build() {
   timer_->setObjectName("Timer1");
 
   // The pop-up frames lie over the canvas; the opening frame over everything.
-  control<QWidget>("ウルフネット制御")->raise();
-  control<QWidget>("プリンター設定")->raise();
+  ui_.ウルフネット制御->raise();
+  ui_.プリンター設定->raise();
   opening->raise();
 
   canvas_->list().set_metrics(*metrics_);
-  devices_.canvas = &canvas_->list();
-  devices_.window = &window_list_;
 }
 
 void Form1Stereo::connect_handlers() {
-  connect(control<QPushButton>("計算"), &QPushButton::clicked, this, [this] { on_計算_click(); });
-  connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, [this] {
+  connect(ui_.計算, &QPushButton::clicked, this, [this] { on_計算_click(); });
+  connect(ui_.Command1, &QPushButton::clicked, this, [this] {
     close();
     QCoreApplication::quit();
   });
@@ -107,7 +107,7 @@ void Form1Stereo::connect_handlers() {
 }
 
 void Form1Stereo::set_visible(std::initializer_list<const char*> names, bool visible) {
-  for (const char* name : names) control<QWidget>(name)->setVisible(visible);
+  for (const char* name : names) findChild<QWidget*>(QString::fromUtf8(name))->setVisible(visible);
 }
 
 QSize Form1Stereo::inner_size(double width_twips, double height_twips) const {
@@ -122,8 +122,8 @@ void Form1Stereo::showEvent(QShowEvent* event) {
 }
 
 void Form1Stereo::start_up() {
-  control<QWidget>("OpeningFrame1")->move(0, 0);
-  control<QWidget>("Image1")->move(0, 0);
+  findChild<QWidget*>("OpeningFrame1")->move(0, 0);
+  findChild<QWidget*>("Image1")->move(0, 0);
   set_visible(kMainScreenControls, false);
   set_visible(
       {"jhex", "hhex", "khex", "lhex", "投影方位jhex", "投影方位hhex", "投影方位khex",
@@ -134,75 +134,69 @@ void Form1Stereo::start_up() {
 
   set_visible({"プリンター設定", "PictureStereo"}, false);
   setFixedSize(inner_size(kOpeningWidth, kOpeningHeight));
-  state_.out_mode = "ds";
 
-  state_.at = state_.bt = state_.ct = 1;
-  state_.alphat = state_.betat = state_.gammat = 90;
-  state_.ht = 1;
-  state_.kt = 0;
-  state_.lt = 0;
-  state_.MapD = 20;
-  state_.skr = 3;
-  state_.skr1 = 3;
-  state_.fincalc = 0;
-  state_.LastVs1 = state_.LastVs2 = state_.LastVs3 = 0;
-  state_.Coss = 1;
-  state_.Sins = 0;
-  state_.fMouseDown = 0;
+  ProjectionInputs& in = state_.inputs;
+  in.cell = Cell{};
+  in.direction = {1, 0, 0};
+  in.MapD = 20;
+  in.skr = 3;
+  in.skr1 = 3;
+  state_.last.reset();
+  state_.index_memory = {0, 0, 0};
+  in.turn = Turn{};
+  state_.fMouseDown = false;
 
   start_printer_defaults();
 
-  state_.ds_font_size = 7;
-  write_box("画面指数サイズ", state_.ds_font_size);
-  control<Stepper>("画面フォント変更")->set_position(state_.ds_font_size);
+  in.ds_font_size = 7;
+  write_box(ui_.画面指数サイズ, in.ds_font_size);
+  ui_.画面フォント変更->set_position(in.ds_font_size);
   set_visible({"画面指数サイズ", "画面フォント変更", "指数のサイズ"}, false);
 
-  state_.thick_interval = static_cast<int>(box_number("太線間隔"));
-  state_.thin_interval = static_cast<int>(box_number("細線間隔"));
+  state_.net.style.thick_interval = static_cast<int>(box_number(ui_.style_boxes[0]));
+  state_.net.style.thin_interval = static_cast<int>(box_number(ui_.style_boxes[1]));
 
   timer_->start(1000);
 }
 
 void Form1Stereo::start_wulff_defaults() {
-  int* memories[] = {&state_.last_vs4, &state_.last_vs5, &state_.last_vs6,  &state_.last_vs7,
-                     &state_.last_vs8, &state_.last_vs9, &state_.last_vs10, &state_.last_vs11};
-  for (int i = 0; i < 8; ++i) {
-    const QString name = QString("VScroll%1").arg(i + 4);
-    *memories[i] = findChild<Stepper*>(name)->position();
-  }
-  control<QLineEdit>("太線間隔")->setText("10");
-  state_.thick_interval = static_cast<int>(box_number("太線間隔"));
-  state_.thick_color = 0;
-  control<QLineEdit>("太線太さ")->setText("3");
-  state_.thick_width = static_cast<int>(box_number("太線太さ"));
-  state_.thick_style = 0;
-  control<QLineEdit>("細線間隔")->setText("2");
-  state_.thin_interval = static_cast<int>(box_number("細線間隔"));
-  state_.thin_color = 0;
-  control<QLineEdit>("細線太さ")->setText("1");
-  state_.thin_width = static_cast<int>(box_number("細線太さ"));
-  state_.thin_style = 0;
-  state_.wulff_on = 0;
+  for (int i = 0; i < 8; ++i) state_.style_memory[i] = ui_.style_steppers[i]->position();
+  NetStyle& style = state_.net.style;
+  QLineEdit* const thick_interval = ui_.style_boxes[0];
+  QLineEdit* const thin_interval = ui_.style_boxes[1];
+  QLineEdit* const thick_width = ui_.style_boxes[4];
+  QLineEdit* const thin_width = ui_.style_boxes[5];
+  thick_interval->setText("10");
+  style.thick_interval = static_cast<int>(box_number(thick_interval));
+  style.thick_color = 0;
+  thick_width->setText("3");
+  style.thick_width = static_cast<int>(box_number(thick_width));
+  style.thick_style = 0;
+  thin_interval->setText("2");
+  style.thin_interval = static_cast<int>(box_number(thin_interval));
+  style.thin_color = 0;
+  thin_width->setText("1");
+  style.thin_width = static_cast<int>(box_number(thin_width));
+  style.thin_style = 0;
+  state_.net.on = false;
 }
 
 void Form1Stereo::start_printer_defaults() {
-  state_.limit_r = 15000;
-  state_.pr_cnt_x = 5700;
-  state_.pr_cnt_y = 7000;
+  PrinterSettings& printer = state_.printer;
+  printer = PrinterSettings{};
   const struct {
-    const char* box;
-    const char* bar;
+    QLineEdit* box;
+    Stepper* bar;
     double value;
-  } settings[] = {{"Limit_rText1", "Limit_r_HScroll1", state_.limit_r},
-                  {"pr_cnt_xText1", "pr_cnt_xHScroll1", state_.pr_cnt_x},
-                  {"pr_cnt_yText1", "pr_cnt_yVScroll12", state_.pr_cnt_y}};
+  } settings[] = {{ui_.Limit_rText1, ui_.Limit_r_HScroll1, printer.limit_r},
+                  {ui_.pr_cnt_xText1, ui_.pr_cnt_xHScroll1, printer.pr_cnt_x},
+                  {ui_.pr_cnt_yText1, ui_.pr_cnt_yVScroll12, printer.pr_cnt_y}};
   for (const auto& setting : settings) {
     write_box(setting.box, setting.value);
-    control<Stepper>(setting.bar)->set_position(static_cast<int>(setting.value));
+    setting.bar->set_position(static_cast<int>(setting.value));
   }
-  state_.pr_font_size = 5;
-  write_box("フォントサイズ", state_.pr_font_size);
-  control<Stepper>("プリンタフォント変更")->set_position(state_.pr_font_size);
+  write_box(ui_.フォントサイズ, printer.pr_font_size);
+  ui_.プリンタフォント変更->set_position(printer.pr_font_size);
 }
 
 void Form1Stereo::show_main_screen() {
@@ -220,35 +214,42 @@ void Form1Stereo::show_main_screen() {
 }
 
 bool Form1Stereo::recompute() {
-  if (const auto problem = check_inputs(state_)) {
+  if (const auto problem = check_inputs(state_.inputs)) {
     show_message(QString::fromStdString(problem->message_ja));
     return false;
   }
-  control<QWidget>("ウルフネット")->show();
+  ui_.ウルフネット->show();
   clear_message();
-  calc_and_draw(state_, devices_);
+  state_.last = calc_and_draw(state_.inputs, state_.net, state_.printer.limit_r, canvas_list());
+  print_report(state_.last->report, window_list_);
   canvas_->update();
   update();
   return true;
 }
 
+void Form1Stereo::draw_net_alone() {
+  const Target display{canvas_list(), display_placement(state_.inputs.MapD), Device::canvas};
+  draw_wulff_net(state_.net.style, state_.printer.limit_r, display);
+  canvas_->update();
+}
+
 void Form1Stereo::on_計算_click() {
   recompute();
-  write_box("h", state_.ht);
-  write_box("k", state_.kt);
-  write_box("l", state_.lt);
+  write_box(ui_.h, state_.inputs.direction.x);
+  write_box(ui_.k, state_.inputs.direction.y);
+  write_box(ui_.l, state_.inputs.direction.z);
 }
 
 void Form1Stereo::show_message(const QString& text) { message_->setText(text); }
 
 void Form1Stereo::clear_message() { message_->clear(); }
 
-void Form1Stereo::write_box(const char* name, double value) {
-  control<QLineEdit>(name)->setText(QString::fromStdString(number_to_text(value)));
+void Form1Stereo::write_box(QLineEdit* box, double value) {
+  box->setText(QString::fromStdString(number_to_text(value)));
 }
 
-double Form1Stereo::box_number(const char* name) const {
-  return text_to_number(control<QLineEdit>(name)->text().toStdString());
+double Form1Stereo::box_number(const QLineEdit* box) {
+  return text_to_number(box->text().toStdString());
 }
 
 void Form1Stereo::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <QWidget>
 
+#include "app/controls.h"
 #include "app/core_for_qt.h"
 #include "app/twips.h"
 
@@ -17,38 +18,37 @@ class CanvasWidget;
 class QtTextMetrics;
 class Stepper;
 
-// The one window: the state record, the three drawing surfaces and every control, each found by
-// its name with control<T>("name") (or findChild). Handlers read the controls into the state, call
-// the core and write the results back.
+// The one window: its state, its two drawing surfaces (the canvas and its own) and every control
+// (typed in ui()). Handlers read the controls into the state, call the core and write the results
+// back.
 class Form1Stereo : public QWidget {
   Q_OBJECT
  public:
   explicit Form1Stereo(QWidget* parent = nullptr);
   ~Form1Stereo() override;
 
-  State& state() { return state_; }
-  Devices& devices() { return devices_; }
+  WindowState& state() { return state_; }
   DisplayList& canvas_list();
   DisplayList& window_list() { return window_list_; }
   CanvasWidget& canvas() { return *canvas_; }
   const TwipsScale& scale() const { return scale_; }
 
-  template <class Control>
-  Control* control(const char* name) const {
-    return findChild<Control*>(QString::fromUtf8(name));
-  }
+  const Controls& ui() const { return ui_; }
 
   // Every recompute goes through here: refuses unusable inputs with a message in the window
-  // (keeping the previous picture), otherwise shows the net button, runs the pipeline and
-  // repaints. Returns whether the pipeline ran.
+  // (keeping the previous picture), otherwise shows the net button, runs the pipeline, shows what
+  // it could not do and repaints. Returns whether the pipeline ran.
   bool recompute();
+
+  // The net alone on the canvas, before any projection has been computed.
+  void draw_net_alone();
 
   void update_hex_display();
   void show_main_screen();
 
   // A text box's value and its rewriting, by the program's number rules.
-  void write_box(const char* name, double value);
-  double box_number(const char* name) const;
+  static void write_box(QLineEdit* box, double value);
+  static double box_number(const QLineEdit* box);
 
   // The input-error line under the canvas.
   void show_message(const QString& text);
@@ -69,21 +69,22 @@ class Form1Stereo : public QWidget {
   void set_visible(std::initializer_list<const char*> names, bool visible);
 
   void on_計算_click();
-  void on_value_enter(const char* box);
-  void on_index_step(Stepper& bar, double& index, int& memory, const char* box);
+  void on_value_enter(int value_box);
+  void on_index_step(Stepper& bar, int axis, QLineEdit* box);
+  void read_options();
   void on_font_step();
   void on_projection_kind_click(bool plane_clicked);
   void on_drawn_kind_click(bool poles_clicked);
   void set_direction_captions(bool plane);
 
   TwipsScale scale_;
+  Controls ui_{};
   std::unique_ptr<QtTextMetrics> metrics_;  // the measures of the fonts the replay draws with
-  State state_;
+  WindowState state_;
   DisplayList window_list_;
   CanvasWidget* canvas_ = nullptr;
   QTimer* timer_ = nullptr;
   QLabel* message_ = nullptr;
-  Devices devices_;
 };
 
 }  // namespace kyrenite

@@ -13,14 +13,14 @@ PickingControls::PickingControls(Form1Stereo& window) : QObject(&window), window
   // Any mouse button picks.
   connect(&window.canvas(), &CanvasWidget::mouse_down, this,
           [this](Qt::MouseButton, double x, double y) { on_canvas_press(x, y); });
-  connect(window.control<QPushButton>("Command2"), &QPushButton::clicked, this,
+  connect(window.ui().Command2, &QPushButton::clicked, this,
           [this] { on_turn_click(); });
 }
 
 // Values entered since the last computation may be unusable; say so instead of ignoring the press.
 bool PickingControls::inputs_usable() {
-  if (window_.state().fincalc != 1) return false;
-  if (const auto problem = check_inputs(window_.state())) {
+  if (!window_.state().computed()) return false;
+  if (const auto problem = check_inputs(window_.state().inputs)) {
     window_.show_message(QString::fromStdString(problem->message_ja));
     return false;
   }
@@ -29,15 +29,29 @@ bool PickingControls::inputs_usable() {
 
 void PickingControls::on_canvas_press(double x_twips, double y_twips) {
   if (!inputs_usable()) return;
+  WindowState& s = window_.state();
   // The press position is single precision, as the canvas reports it.
-  pick_on_canvas(window_.state(), window_.devices(), static_cast<float>(x_twips),
-                 static_cast<float>(y_twips));
+  const double x = static_cast<float>(x_twips), y = static_cast<float>(y_twips);
+  const double MapD = s.inputs.MapD;
+  if (!pick_point(s.pick_mode, s.last->tables, MapD, x, y)) return;
+  // A second pick clears the marks of the first; it picks on the redrawn tables.
+  if (s.fMouseDown) window_.recompute();
+  s.fMouseDown = true;
+  const auto picked = pick_point(s.pick_mode, s.last->tables, MapD, x, y);
+  if (!picked) return;
+  s.pointed = *picked;
+  draw_pick(s.pick_mode, window_.canvas_list(), MapD, s.pointed);
   window_.canvas().update();
 }
 
 void PickingControls::on_turn_click() {
   if (!inputs_usable()) return;
-  turn_to_picked(window_.state(), window_.devices());
+  WindowState& s = window_.state();
+  const auto turn = turn_to_picked(s.inputs.turn, s.pointed);
+  if (!turn) return;
+  s.inputs.turn = *turn;
+  window_.recompute();
+  s.fMouseDown = false;
   window_.canvas().update();
 }
 

@@ -13,9 +13,8 @@ namespace kyrenite {
 class Form1Stereo;
 
 // Composes the printed page from the last computation and prints it on `printer` (a real printer
-// or a PDF file). Returns the window's message when the job fails; out_mode is "ds" afterwards
-// either way.
-std::optional<QString> print_page_on(State& s, const Devices& devices, QPrinter& printer);
+// or a PDF file). Returns the window's message when the job fails.
+std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer);
 
 // 印刷: one page through the print dialog.
 class PrintAction : public QObject {

@@ -7,33 +7,32 @@
 
 namespace kyrenite {
 PrinterControls::PrinterControls(Form1Stereo& window) : QObject(&window), window_(window) {
-  connect(window.control<QPushButton>("印刷設定"), &QPushButton::clicked, this, [this] {
-    window_.control<QWidget>("プリンター設定")->show();
-    window_.write_box("フォントサイズ", window_.state().pr_font_size);
+  const Controls& ui = window.ui();
+  connect(ui.印刷設定, &QPushButton::clicked, this, [this] {
+    window_.ui().プリンター設定->show();
+    Form1Stereo::write_box(window_.ui().フォントサイズ, window_.state().printer.pr_font_size);
   });
-  connect(window.control<QPushButton>("プリンターOK"), &QPushButton::clicked, this,
-          [this] { window_.control<QWidget>("プリンター設定")->hide(); });
+  connect(ui.プリンターOK, &QPushButton::clicked, this,
+          [this] { window_.ui().プリンター設定->hide(); });
 
-  State& s = window.state();
+  PrinterSettings& s = window.state().printer;
   const struct {
-    const char* bar;
-    const char* box;
+    Stepper* bar;
+    QLineEdit* box;
     double* field;
-  } doubles[] = {{"Limit_r_HScroll1", "Limit_rText1", &s.limit_r},
-                 {"pr_cnt_xHScroll1", "pr_cnt_xText1", &s.pr_cnt_x},
-                 {"pr_cnt_yVScroll12", "pr_cnt_yText1", &s.pr_cnt_y}};
+  } doubles[] = {{ui.Limit_r_HScroll1, ui.Limit_rText1, &s.limit_r},
+                 {ui.pr_cnt_xHScroll1, ui.pr_cnt_xText1, &s.pr_cnt_x},
+                 {ui.pr_cnt_yVScroll12, ui.pr_cnt_yText1, &s.pr_cnt_y}};
   for (const auto& setting : doubles) {
-    connect(window.control<Stepper>(setting.bar), &Stepper::position_changed, this,
-            [this, setting](int value) {
-              *setting.field = value;
-              window_.write_box(setting.box, value);
-            });
+    connect(setting.bar, &Stepper::position_changed, this, [setting](int value) {
+      *setting.field = value;
+      Form1Stereo::write_box(setting.box, value);
+    });
   }
-  connect(window.control<Stepper>("プリンタフォント変更"), &Stepper::position_changed, this,
-          [this](int value) {
-            window_.state().pr_font_size = value;
-            window_.write_box("フォントサイズ", value);
-          });
+  connect(ui.プリンタフォント変更, &Stepper::position_changed, this, [this](int value) {
+    window_.state().printer.pr_font_size = value;
+    Form1Stereo::write_box(window_.ui().フォントサイズ, value);
+  });
 }
 
 }  // namespace kyrenite

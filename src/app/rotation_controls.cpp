@@ -5,22 +5,21 @@
 
 #include "app/canvas_widget.h"
 #include "app/form1stereo.h"
-#include "geometry/input_check.h"
 
 namespace kyrenite {
 namespace {
 
 struct TiltControl {
-  const char* button;
+  QPushButton* Controls::*button;
   Qt::Key key;
   Tilt tilt;
 };
 
 constexpr TiltControl kTiltControls[] = {
-    {"左回転", Qt::Key_Left, Tilt::left},
-    {"右回転", Qt::Key_Right, Tilt::right},
-    {"下回転", Qt::Key_Down, Tilt::down},
-    {"上回転", Qt::Key_Up, Tilt::up},
+    {&Controls::左回転, Qt::Key_Left, Tilt::left},
+    {&Controls::右回転, Qt::Key_Right, Tilt::right},
+    {&Controls::下回転, Qt::Key_Down, Tilt::down},
+    {&Controls::上回転, Qt::Key_Up, Tilt::up},
 };
 
 const QString kZeroIndices = QStringLiteral(
@@ -31,7 +30,7 @@ const QString kZeroIndices = QStringLiteral(
 RotationControls::RotationControls(Form1Stereo& window)
     : QObject(&window), window_(window), canvas_(&window.canvas()) {
   for (const TiltControl& control : kTiltControls) {
-    connect(window.control<QPushButton>(control.button), &QPushButton::clicked, this,
+    connect(window.ui().*control.button, &QPushButton::clicked, this,
             [this, &control] { on_tilt(control.tilt); });
   }
   // The canvas takes the keyboard when clicked or tabbed to, so the arrows can tilt the view.
@@ -53,24 +52,21 @@ bool RotationControls::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RotationControls::on_tilt(Tilt tilt) {
-  State& s = window_.state();
-  switch (tilt_view(s, window_.devices(), tilt)) {
-    case TiltResult::not_computed:
-      return;
-    case TiltResult::zero_indices:
-      window_.show_message(kZeroIndices);
-      return;
-    case TiltResult::invalid_inputs: {
-      const auto problem = check_inputs(s);
-      window_.show_message(problem ? QString::fromStdString(problem->message_ja) : kZeroIndices);
-      return;
-    }
-    case TiltResult::done:
-      break;
+  WindowState& s = window_.state();
+  if (!s.computed()) return;
+  const TiltOutcome outcome = tilt_view(s.inputs, s.last->frame, tilt);
+  if (!outcome.done()) {
+    window_.show_message(outcome.problem ? QString::fromStdString(outcome.problem->message_ja)
+                                         : kZeroIndices);
+    return;
   }
-  window_.write_box("h", s.ht);
-  window_.write_box("k", s.kt);
-  window_.write_box("l", s.lt);
+  s.inputs.direction = outcome.direction;
+  s.inputs.turn = outcome.turn;
+  window_.recompute();
+  const Controls& ui = window_.ui();
+  Form1Stereo::write_box(ui.h, s.inputs.direction.x);
+  Form1Stereo::write_box(ui.k, s.inputs.direction.y);
+  Form1Stereo::write_box(ui.l, s.inputs.direction.z);
   window_.update_hex_display();
   window_.clear_message();
   canvas_->update();

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-#include "projection/view_rotation.h"
+#include "geometry/view_rotation.h"
 
 namespace kyrenite {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "model/state.h"
+#include "model/tables.h"
 
 namespace kyrenite {
 
 // The pole table (h,k,l,x,y) or the axis table (u,v,w,x,y) of the last recompute as CSV, one row
 // per stored entry in table order; x right, y up, in map units; numbers read back exactly.
-std::string table_csv(const State& s, bool axes);
+std::string table_csv(const Tables& tables, bool axes);
 
 }  // namespace kyrenite

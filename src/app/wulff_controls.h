@@ -19,7 +19,6 @@ class WulffControls : public QObject {
   void on_switch_click();
   void on_ok_click();
   void on_style_step(int stepper, int position);
-  void draw_net_alone();
 
   Form1Stereo& window_;
 };

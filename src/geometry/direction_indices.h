@@ -1,11 +1,13 @@
 #pragma once
 
-#include "model/state.h"
+#include "geometry/lattice_basis.h"
+#include "model/vec.h"
 
 namespace kyrenite {
 
-double coef_a(const State& s, double x, double y, double z);
-double coef_b(const State& s, double x, double y, double z);
-double coef_c(const State& s, double x, double y, double z);
+// The coefficients of v on a basis (Cramer's rule), one function each as the tilt reads them.
+double coef_a(const Basis& basis, const Vec3& v);
+double coef_b(const Basis& basis, const Vec3& v);
+double coef_c(const Basis& basis, const Vec3& v);
 
 }  // namespace kyrenite

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "model/state.h"
-
 namespace kyrenite {
 
-bool chk_ijk(State& s, int i, int j, int k, int n);
-bool div_same(State& s, int& n);
-int get_m(State& s, int ignored);
-void sort_ijk_abs(State& s);
-int hex_plane_index(State& s, double h, double k, double l);
-int hex_axis_index(State& s, double U, double V, double W);
+// True when √(i² + j² + k²) ≤ n and the three indices have no common divisor.
+bool chk_ijk(int i, int j, int k, int n);
+
+// The third index t = −(h + k) of the four-index plane (h k t l).
+double hex_plane_index(double h, double k);
+
+// The four-index direction [u v t w] of the three-index [U V W], reduced by 3 where it can be.
+struct HexAxisIndices {
+  double u = 0, v = 0, t = 0, w = 0;
+};
+HexAxisIndices hex_axis_index(double U, double V, double W);
 
 }  // namespace kyrenite

@@ -7,6 +7,7 @@
 
 #include "geometry/lattice_basis.h"
 #include "geometry/projection_frame.h"
+#include "model/vec.h"
 #include "model/text_rules.h"
 
 namespace kyrenite {
@@ -60,21 +61,21 @@ bool positive(double x) { return x > 0; }
 bool inside_half_turn(double x) { return x > 0 && x < 180; }
 
 // Each angle must be less than the sum of the other two, and all three less than 360 degrees.
-bool on_or_past_flat_limit(const State& s) {
+bool on_or_past_flat_limit(const Cell& s) {
   const double a = s.alphat, b = s.betat, g = s.gammat;
   const double margin = kFlatAngleTolerance;
   return !(a + b + g < 360 - margin && a < b + g - margin && b < g + a - margin &&
            g < a + b - margin);
 }
 
-std::optional<InputProblem> check_lengths(const State& s) {
+std::optional<InputProblem> check_lengths(const Cell& s) {
   return check_each({{"a", "格子定数 a", "lattice constant a", s.at},
                      {"b", "格子定数 b", "lattice constant b", s.bt},
                      {"c", "格子定数 c", "lattice constant c", s.ct}},
                     positive, " は正の値にしてください", " must be greater than 0");
 }
 
-std::optional<InputProblem> check_angles(const State& s) {
+std::optional<InputProblem> check_angles(const Cell& s) {
   if (auto p = check_each({{"alpha", "軸角 α", "angle alpha", s.alphat},
                            {"beta", "軸角 β", "angle beta", s.betat},
                            {"gamma", "軸角 γ", "angle gamma", s.gammat}},
@@ -102,13 +103,13 @@ bool all_finite(std::initializer_list<double> values) {
   return true;
 }
 
-InputProblem cell_out_of_range(const State& c) {
+InputProblem cell_out_of_range(const Cell& c) {
   const std::string lengths = num(c.at) + ", " + num(c.bt) + ", " + num(c.ct);
   return {"cell", "格子定数 a, b, c = " + lengths + " は大きすぎるか小さすぎて計算できません",
           "lattice constants a, b, c = " + lengths + " are too large or too small to compute with"};
 }
 
-InputProblem flat_cell(const State& c) {
+InputProblem flat_cell(const Cell& c) {
   const std::string angles = num(c.alphat) + ", " + num(c.betat) + ", " + num(c.gammat);
   return problem(
       "volume",
@@ -117,14 +118,20 @@ InputProblem flat_cell(const State& c) {
           " the three axes lie in one plane");
 }
 
-// The bases and the volume as the pipeline will compute them, on the copy c.
-std::optional<InputProblem> check_cell(State& c) {
-  calc_real_basis(c);
+bool all_finite(const Vec3& v) { return all_finite({v.x, v.y, v.z}); }
+
+// Without the overflow and underflow of the squares that a plain length would risk.
+double norm(const Vec3& v) { return std::hypot(v.x, v.y, v.z); }
+
+bool all_finite(const Basis& m) { return all_finite(m.a) && all_finite(m.b) && all_finite(m.c); }
+
+// The bases and the volume as the pipeline will compute them.
+std::optional<InputProblem> check_cell(const Cell& c) {
+  const Basis real = calc_real_basis(c);
   // b and c are built from snapped components, so a tiny length can leave a zero axis.
   const Named axes[] = {{"b", "格子定数 b", "lattice constant b", c.bt},
                         {"c", "格子定数 c", "lattice constant c", c.ct}};
-  const double built[] = {std::hypot(c.real_xb, c.real_yb, c.real_zb),
-                          std::hypot(c.real_xc, c.real_yc, c.real_zc)};
+  const double built[] = {norm(real.b), norm(real.c)};
   for (int i = 0; i < 2; ++i) {
     if (built[i] == 0) {
       const Named& n = axes[i];
@@ -135,36 +142,32 @@ std::optional<InputProblem> check_cell(State& c) {
                          " is too small: components below 0.00001 count as 0");
     }
   }
-  calc_reci_basis(c);
-  const double volume = cell_volume(c);
-  if (!all_finite({c.real_xb, c.real_yb, c.real_xc, c.real_yc, c.real_zc, volume})) {
-    return cell_out_of_range(c);
-  }
+  const double volume = cell_volume(real);
+  if (!all_finite(real) || !std::isfinite(volume)) return cell_out_of_range(c);
   if (on_or_past_flat_limit(c) || !(std::fabs(volume) / c.at / c.bt / c.ct >= kFlatCell)) {
     return flat_cell(c);
   }
-  if (!all_finite({c.reci_xa, c.reci_ya, c.reci_za, c.reci_xb, c.reci_yb, c.reci_zb, c.reci_xc,
-                   c.reci_yc, c.reci_zc})) {
-    return cell_out_of_range(c);
-  }
+  if (!all_finite(calc_reci_basis(real))) return cell_out_of_range(c);
   return std::nullopt;
 }
 
 // D as calc_rotation_matrix forms it, on the incident basis the pipeline would choose.
-std::optional<InputProblem> check_direction(State& c) {
-  const bool plane = c.面方位投影;
-  const Named indices[] = {{"h", plane ? "指数 h" : "指数 u", plane ? "index h" : "index u", c.ht},
-                           {"k", plane ? "指数 k" : "指数 v", plane ? "index k" : "index v", c.kt},
-                           {"l", plane ? "指数 l" : "指数 w", plane ? "index l" : "index w", c.lt}};
+std::optional<InputProblem> check_direction(const ProjectionInputs& in) {
+  const bool plane = in.direction_kind == DirectionKind::plane;
+  const Vec3& hkl = in.direction;
+  const Named indices[] = {{"h", plane ? "指数 h" : "指数 u", plane ? "index h" : "index u", hkl.x},
+                           {"k", plane ? "指数 k" : "指数 v", plane ? "index k" : "index v", hkl.y},
+                           {"l", plane ? "指数 l" : "指数 w", plane ? "index l" : "index w", hkl.z}};
   for (const Named& n : indices) {
     if (auto p = not_finite({n})) return p;
   }
-  choose_incident_basis(c);
-  const Vec3 d = projection_direction(c);
+  const Basis real = calc_real_basis(in.cell);
+  const Basis incident = plane ? calc_reci_basis(real) : real;
+  const Vec3 d = projection_direction(incident, hkl);
   const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  const std::string named = std::string(plane ? "(h k l) = (" : "[u v w] = [") + num(c.ht) + " " +
-                            num(c.kt) + " " + num(c.lt) + (plane ? ")" : "]");
-  if (c.ht == 0 && c.kt == 0 && c.lt == 0) {
+  const std::string named = std::string(plane ? "(h k l) = (" : "[u v w] = [") + num(hkl.x) +
+                            " " + num(hkl.y) + " " + num(hkl.z) + (plane ? ")" : "]");
+  if (hkl.x == 0 && hkl.y == 0 && hkl.z == 0) {
     return problem("direction", "投影方位 " + named + " はゼロベクトルです",
                    "projection direction " + named + " is the zero vector");
   }
@@ -184,7 +187,7 @@ constexpr double kSmallestMap = 1e-100;
 
 bool drawable_map(double x) { return x >= kSmallestMap; }
 
-std::optional<InputProblem> check_map(const State& s) {
+std::optional<InputProblem> check_map(const ProjectionInputs& s) {
   const Named map[] = {{"MapD", "Map径", "map diameter MapD", s.MapD}};
   if (auto p = check_each({map[0]}, positive, " は正の値にしてください", " must be greater than 0")) {
     return p;
@@ -193,12 +196,9 @@ std::optional<InputProblem> check_map(const State& s) {
 }
 
 // A huge but finite turn would overflow the turned bases.
-std::optional<InputProblem> check_turn(State& c) {
-  build_view_frame(c);
-  if (!all_finite({c.xatt, c.yatt, c.zatt, c.xbtt, c.ybtt, c.zbtt, c.xctt, c.yctt, c.zctt, c.z_xatt,
-                   c.z_yatt, c.z_zatt, c.z_xbtt, c.z_ybtt, c.z_zbtt, c.z_xctt, c.z_yctt,
-                   c.z_zctt})) {
-    const std::string values = num(c.Coss) + ", " + num(c.Sins);
+std::optional<InputProblem> check_turn(const ProjectionInputs& in, const ViewFrame& frame) {
+  if (!all_finite(frame.turned_reciprocal) || !all_finite(frame.turned_real)) {
+    const std::string values = num(in.turn.Coss) + ", " + num(in.turn.Sins);
     return problem("Coss", "面内回転 Coss, Sins = " + values + " は大きすぎて計算できません",
                    "in-plane turn Coss, Sins = " + values + " is too large to compute with");
   }
@@ -209,40 +209,37 @@ std::optional<InputProblem> check_turn(State& c) {
 // the zone test, must not overflow even where a huge search diameter lets every vector through.
 constexpr double kLongestVector = 1e150;
 
-double longest_vector(double range, const Vec3& a, const Vec3& b, const Vec3& c) {
-  return range * (std::hypot(a.x, a.y, a.z) + std::hypot(b.x, b.y, b.z) +
-                  std::hypot(c.x, c.y, c.z));
+double longest_vector(double range, const Basis& m) {
+  return range * (norm(m.a) + norm(m.b) + norm(m.c));
 }
 
-// On the turned bases of the copy c; the rounded search range is at most skr + 0.5 and the
-// enumeration never goes beyond 100.
-std::optional<InputProblem> check_extent(const State& c) {
-  const double range = std::clamp(c.skr + 0.5, 0.0, 100.0);
-  const double planes = longest_vector(range, {c.xatt, c.yatt, c.zatt}, {c.xbtt, c.ybtt, c.zbtt},
-                                       {c.xctt, c.yctt, c.zctt});
-  const double axes = longest_vector(range, {c.z_xatt, c.z_yatt, c.z_zatt},
-                                     {c.z_xbtt, c.z_ybtt, c.z_zbtt}, {c.z_xctt, c.z_yctt, c.z_zctt});
-  if (!(planes <= kLongestVector && axes <= kLongestVector)) return cell_out_of_range(c);
+// On the turned bases; the rounded search range is at most skr + 0.5 and the enumeration never
+// goes beyond 100.
+std::optional<InputProblem> check_extent(const ProjectionInputs& in, const ViewFrame& frame) {
+  const double range = std::clamp(in.skr + 0.5, 0.0, 100.0);
+  const double planes = longest_vector(range, frame.turned_reciprocal);
+  const double axes = longest_vector(range, frame.turned_real);
+  if (!(planes <= kLongestVector && axes <= kLongestVector)) return cell_out_of_range(in.cell);
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<InputProblem> check_inputs(const State& s) {
-  if (auto p = check_lengths(s)) return p;
-  if (auto p = check_angles(s)) return p;
+std::optional<InputProblem> check_inputs(const ProjectionInputs& s) {
+  if (auto p = check_lengths(s.cell)) return p;
+  if (auto p = check_angles(s.cell)) return p;
   if (auto p = check_map(s)) return p;
   if (auto p = not_finite({{"skr", "探索範囲", "search range skr", s.skr},
                            {"skr1", "探索直径", "search diameter skr1", s.skr1},
-                           {"Coss", "面内回転 Coss", "in-plane turn Coss", s.Coss},
-                           {"Sins", "面内回転 Sins", "in-plane turn Sins", s.Sins}})) {
+                           {"Coss", "面内回転 Coss", "in-plane turn Coss", s.turn.Coss},
+                           {"Sins", "面内回転 Sins", "in-plane turn Sins", s.turn.Sins}})) {
     return p;
   }
-  State copy = s;
-  if (auto p = check_cell(copy)) return p;
-  if (auto p = check_direction(copy)) return p;
-  if (auto p = check_turn(copy)) return p;
-  return check_extent(copy);
+  if (auto p = check_cell(s.cell)) return p;
+  if (auto p = check_direction(s)) return p;
+  const ViewFrame frame = build_view_frame(s);
+  if (auto p = check_turn(s, frame)) return p;
+  return check_extent(s, frame);
 }
 
 }  // namespace kyrenite

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "model/state.h"
+#include "model/inputs.h"
 
 namespace kyrenite {
 
@@ -17,6 +17,6 @@ struct InputProblem {
 
 // Checks the lattice constants, the projection direction on the chosen basis and the map diameter
 // before any computation; no NaN or infinity can reach the pipeline once this has passed.
-std::optional<InputProblem> check_inputs(const State& s);
+std::optional<InputProblem> check_inputs(const ProjectionInputs& inputs);
 
 }  // namespace kyrenite

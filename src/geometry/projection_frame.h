@@ -1,27 +1,43 @@
 #pragma once
 
-#include "model/state.h"
+#include "geometry/lattice_basis.h"
+#include "model/inputs.h"
+#include "model/vec.h"
 
 namespace kyrenite {
 
-struct Vec3 {
-  double x = 0, y = 0, z = 0;
+// The view frame of a projection direction: SL is the unit vector opposite to it, the rows of CS
+// turn a crystal vector so that SL becomes the first axis.
+struct Rotation {
+  Vec3 SL;
+  Mat33 CS;
 };
 
-void calc_rotation_matrix(State& s);
+// Everything the picture is computed from: both bases, unturned and turned into the view frame
+// (rotated by CS, then turned in-plane by Coss, Sins), and the kind of basis the direction was
+// given on.
+struct ViewFrame {
+  Basis real, reciprocal;
+  Basis turned_real, turned_reciprocal;  // z_xatt … z_zctt and xatt … zctt
+  DirectionKind incident_kind = DirectionKind::plane;
+  Rotation rotation;
+  Turn turn;
 
-// ht·A + kt·B + lt·C on the incident basis (xat … zct), summed as the view frame sums it.
-Vec3 projection_direction(const State& s);
+  const Basis& incident() const {
+    return incident_kind == DirectionKind::plane ? reciprocal : real;
+  }
+};
 
-// A crystal-frame vector in the view frame: rotated by CS, then turned in-plane by Coss, Sins.
-Vec3 turn_into_view(const State& s, double vx, double vy, double vz);
+// ht·A + kt·B + lt·C on the incident basis.
+Vec3 projection_direction(const Basis& incident, const Vec3& hkl);
 
-// Copies the reciprocal basis (plane normals) or the real basis (directions) into xat … zct.
-void choose_incident_basis(State& s);
+Rotation calc_rotation_matrix(const Vec3& direction);
 
-// Everything the picture is computed from, rebuilt from the inputs: both bases, the incident basis
-// the projection kind names, the frame, and both bases turned into it (xatt … zctt, z_xatt …
-// z_zctt).
-void build_view_frame(State& s);
+// A crystal-frame vector in the view frame.
+Vec3 turn_into_view(const Rotation& rotation, const Turn& turn, const Vec3& v);
+
+Basis turn_basis_into_view(const Rotation& rotation, const Turn& turn, const Basis& basis);
+
+ViewFrame build_view_frame(const ProjectionInputs& inputs);
 
 }  // namespace kyrenite

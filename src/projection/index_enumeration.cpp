@@ -16,21 +16,8 @@ int rounded_search_range(double skr) {
   return static_cast<int>(rounded);
 }
 
-double length_cut_off_factor(const State& s) { return s.対称表示機能 ? s.skr1 : 10 * s.skr; }
-
-void store_entry(State& s, const TableColumns& t, int slot, int i, int j, int k, const Vec3& v) {
-  (s.*t.py)[slot] = s.prj_y;
-  (s.*t.px)[slot] = s.prj_z;
-  (s.*t.i1)[slot] = i;
-  (s.*t.i2)[slot] = j;
-  (s.*t.i3)[slot] = k;
-  (s.*t.vx)[slot] = v.x;
-  (s.*t.vy)[slot] = v.y;
-  (s.*t.vz)[slot] = v.z;
-}
-
-void report_table_full(Devices& devices) {
-  if (devices.window != nullptr) devices.window->Print({PrintItem("err : data too many", '\n')});
+double length_cut_off_factor(const ProjectionInputs& inputs) {
+  return inputs.対称表示機能 ? inputs.skr1 : 10 * inputs.skr;
 }
 
 }  // namespace kyrenite

@@ -1,14 +1,28 @@
 #pragma once
 
-#include "model/devices.h"
-#include "model/state.h"
+#include <optional>
+
+#include "model/inputs.h"
+#include "model/surface.h"
+#include "model/tables.h"
+#include "model/vec.h"
 
 namespace kyrenite {
 
-// Mouse-down on the canvas at (x, y) twips: picks a listed zone axis or a free point and marks it.
-void pick_on_canvas(State& s, Devices& devices, double x, double y);
+// How a click on the canvas picks: the listed zone axis nearest to it (方位指定Option), or the
+// free direction through it (自由回転Option).
+enum class PickMode { zone_axis, free };
 
-// "▲": turns the picture in its plane so that the picked point stands at the top.
-void turn_to_picked(State& s, Devices& devices);
+// The map point a click at (x, y) twips picks, or nothing when there is none to pick: no zone
+// listed, or a free click exactly on the centre.
+std::optional<MapPoint> pick_point(PickMode mode, const Tables& tables, double MapD, double x,
+                                   double y);
+
+// Marks the pick on the canvas: a circle round the zone axis, or a dashed radius to the point.
+void draw_pick(PickMode mode, Surface& canvas, double MapD, const MapPoint& picked);
+
+// "▲": the in-plane turn that brings the picked point to the top, or nothing when the point has
+// no direction (the centre, or no pick yet).
+std::optional<Turn> turn_to_picked(const Turn& current, const MapPoint& picked);
 
 }  // namespace kyrenite

@@ -1,50 +1,46 @@
 #include "projection/plot_coordinates.h"
-#include "model/canvas_geometry.h"
 
 #include <cmath>
+
+#include "model/constants.h"
 
 namespace kyrenite {
 namespace {
 
-constexpr double kPrinterScale = 2.81;
 constexpr double kMarkRadius = 10;
-
-bool printing(const State& s) { return s.out_mode == "pr"; }
-
-double display_scale(const State& s) { return 2 * s.MapD; }
 
 }  // namespace
 
-double 座標変換x(const State& s, double x) {
-  if (printing(s)) return s.pr_cnt_x + (kPrinterScale * s.MapD) * x;
-  return kDisplayCentreX + display_scale(s) * x;
+Placement display_placement(double MapD) {
+  return {kDisplayCentreX, kDisplayCentreY, kDisplayScale, MapD};
 }
 
-double 座標変換y(const State& s, double y) {
-  if (printing(s)) return s.pr_cnt_y - (kPrinterScale * s.MapD) * y;
-  return kDisplayCentreY - display_scale(s) * y;
+Placement printer_placement(double MapD, const PrinterSettings& printer) {
+  return {printer.pr_cnt_x, printer.pr_cnt_y, kPrinterScale, MapD};
 }
 
-double 座標変換r(const State& s, double r) {
-  if (printing(s)) return kPrinterScale * (s.MapD * r);
-  return 2 * (s.MapD * r);
-}
+double 座標変換x(const Placement& p, double x) { return p.centre_x + (p.factor * p.MapD) * x; }
+
+double 座標変換y(const Placement& p, double y) { return p.centre_y - (p.factor * p.MapD) * y; }
+
+double 座標変換r(const Placement& p, double r) { return p.factor * (p.MapD * r); }
 
 // The input check refuses MapD <= 0; a zero scale still must not divide by zero here.
-double 逆座標変換x(const State& s, double X) {
-  if (s.MapD == 0) return 0;
-  return (X - kDisplayCentreX) / display_scale(s);
+double 逆座標変換x(double MapD, double X) {
+  if (MapD == 0) return 0;
+  return (X - kDisplayCentreX) / (kDisplayScale * MapD);
 }
 
-double 逆座標変換y(const State& s, double Y) {
-  if (s.MapD == 0) return 0;
-  return (kDisplayCentreY - Y) / display_scale(s);
+double 逆座標変換y(double MapD, double Y) {
+  if (MapD == 0) return 0;
+  return (kDisplayCentreY - Y) / (kDisplayScale * MapD);
 }
 
-void plot_point(State& s, Devices& devices, double& x, double& y) {
-  x = kDisplayCentreX + display_scale(s) * x;
-  y = kDisplayCentreY - display_scale(s) * y;
-  devices.canvas->Circle(x, y, kMarkRadius);
+MapPoint plot_point(Surface& canvas, double MapD, const MapPoint& p) {
+  const Placement display = display_placement(MapD);
+  const MapPoint at{座標変換x(display, p.x), 座標変換y(display, p.y)};
+  canvas.Circle(at.x, at.y, kMarkRadius);
+  return at;
 }
 
 double 中心a(double Px, double Py, double Ex, double Ey, double dl) {

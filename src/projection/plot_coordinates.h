@@ -1,16 +1,41 @@
 #pragma once
 
-#include "model/devices.h"
-#include "model/state.h"
+#include "model/printer_settings.h"
+#include "model/surface.h"
+#include "model/vec.h"
 
 namespace kyrenite {
 
-double 座標変換x(const State& s, double x);
-double 座標変換y(const State& s, double y);
-double 座標変換r(const State& s, double r);
-double 逆座標変換x(const State& s, double X);
-double 逆座標変換y(const State& s, double Y);
-void plot_point(State& s, Devices& devices, double& x, double& y);
+// Where the map lies on a surface: its centre in twips and factor · MapD twips per map unit.
+struct Placement {
+  double centre_x = 0, centre_y = 0;
+  double factor = 0;
+  double MapD = 0;
+};
+
+Placement display_placement(double MapD);
+Placement printer_placement(double MapD, const PrinterSettings& printer);
+
+enum class Device { canvas, printer };
+
+// A surface to draw on, with the map's placement on it.
+struct Target {
+  Surface& surface;
+  Placement placement;
+  Device device = Device::canvas;
+};
+
+double 座標変換x(const Placement& p, double x);
+double 座標変換y(const Placement& p, double y);
+double 座標変換r(const Placement& p, double r);
+// Canvas positions back to the map, at the display scale.
+double 逆座標変換x(double MapD, double X);
+double 逆座標変換y(double MapD, double Y);
+
+// Marks a point on the canvas with a small circle, which leaves the canvas's current point there
+// for a label; answers the point's canvas position.
+MapPoint plot_point(Surface& canvas, double MapD, const MapPoint& p);
+
 double 中心a(double Px, double Py, double Ex, double Ey, double dl);
 double 中心b(double Px, double Py, double Ex, double Ey, double dl);
 double 円r(double Px, double Py, double, double, double, double, double cx, double cy);

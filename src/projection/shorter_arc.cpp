@@ -1,6 +1,6 @@
 #include "projection/shorter_arc.h"
 
-#include "model/state.h"
+#include "model/constants.h"
 
 namespace kyrenite {
 

@@ -1,22 +1,21 @@
 #include "projection/zone_traces.h"
 
 #include <cmath>
+#include <vector>
 
 #include "projection/plot_coordinates.h"
+#include "model/constants.h"
 #include "projection/shorter_arc.h"
 
 namespace kyrenite {
 namespace {
 
-constexpr double kPrimitive = 100;
+constexpr double kPrimitive = kPrimitiveRadius;
 constexpr double kPrimitive2 = kPrimitive * kPrimitive;
 constexpr double kOnZoneTolerance = 0.0001;
-constexpr int kFirstPoleSlot = 2;
 constexpr int kNone = -1;
 
-struct Point {
-  double x = 0, y = 0;
-};
+using Point = MapPoint;
 
 double distance2(const Point& p, const Point& q) {
   return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
@@ -28,81 +27,80 @@ bool is(double u, double v, double w, double eu, double ev, double ew) {
 
 // Zones beyond the low-index ones are drawn only for the directions that matter on a hexagonal
 // cell.
-bool zone_is_drawn(const State& s, int axis) {
-  const double u = s.axis_u[axis], v = s.axis_v[axis], w = s.axis_w[axis];
+bool zone_is_drawn(const TableEntry& axis, bool hexagonal) {
+  const double u = axis.i, v = axis.j, w = axis.k;
   if (std::fabs(u) + std::fabs(v) + std::fabs(w) <= 2) return true;
-  if (!s.hex_mode) return false;
+  if (!hexagonal) return false;
   return is(u, v, w, 1, 2, 0) || is(u, v, w, -1, -2, 0) || is(u, v, w, 2, 1, 0) ||
          is(u, v, w, -2, -1, 0) || is(u, v, w, 1, 1, 1) || is(u, v, w, 1, 1, -1) ||
          is(u, v, w, -1, -1, 1) || is(u, v, w, -1, -1, -1);
 }
 
+// The poles of one zone, each slot emptied (kNone) once the chain has passed it.
+using ZonePoles = std::vector<int>;
+
 class ZoneTracer {
  public:
-  ZoneTracer(State& s, Surface& device) : s_(s), device_(device) {}
+  ZoneTracer(const Tables& tables, double limit_r, const Target& target)
+      : tables_(tables), limit_r_(limit_r), target_(target) {}
 
-  void trace(int zone);
+  void trace(int axis);
 
  private:
-  Point pole(int slot) const { return {s_.pole_px[slot], s_.pole_py[slot]}; }
+  Point pole(int entry) const { return tables_.poles[entry].p; }
+  double x(double map_x) const { return 座標変換x(target_.placement, map_x); }
+  double y(double map_y) const { return 座標変換y(target_.placement, map_y); }
   void line(const Point& from, const Point& to) {
-    device_.Line(座標変換x(s_, from.x), 座標変換y(s_, from.y), 座標変換x(s_, to.x),
-                 座標変換y(s_, to.y));
+    target_.surface.Line(x(from.x), y(from.y), x(to.x), y(to.y));
   }
-  int collect_poles_on_zone(int zone, int axis, double& best);
+  ZonePoles collect_poles_on_zone(const TableEntry& axis, int& nearest, double& best) const;
   void draw_arc(const Point& centre, double rho, double theta1, double theta2);
-  bool draw_chain(int zone, int end_slot, const Point& e1, const Point& e2);
-  int nearest_unvisited(int zone, int end_slot, const Point& from);
+  bool draw_chain(ZonePoles& poles, const Point& e1, const Point& e2);
+  int nearest_unvisited(const ZonePoles& poles, const Point& from) const;
 
-  State& s_;
-  Surface& device_;
+  const Tables& tables_;
+  double limit_r_;
+  const Target& target_;
 };
 
-// Lists the zone's poles from slot 2 on and its nearest pole strictly inside the primitive in
-// slot 1. Answers one past the last slot used, or kNone when no pole lies strictly inside the
-// primitive.
-int ZoneTracer::collect_poles_on_zone(int zone, int axis, double& best) {
-  int n = kFirstPoleSlot;
-  int nearest = kNone;
+// The zone's poles, and its nearest pole strictly inside the primitive (kNone when there is none).
+ZonePoles ZoneTracer::collect_poles_on_zone(const TableEntry& axis, int& nearest,
+                                            double& best) const {
+  ZonePoles poles;
+  nearest = kNone;
   best = kPrimitive2;
-  for (int j = 0; j < s_.pole_count; ++j) {
-    const double dot = s_.pole_vx[j] * s_.axis_vx[axis] + s_.pole_vy[j] * s_.axis_vy[axis] +
-                       s_.pole_vz[j] * s_.axis_vz[axis];
+  for (int j = 0; j < static_cast<int>(tables_.poles.size()); ++j) {
+    const TableEntry& p = tables_.poles[j];
+    const double dot = p.v.x * axis.v.x + p.v.y * axis.v.y + p.v.z * axis.v.z;
     if (std::fabs(dot) >= kOnZoneTolerance) continue;
-    s_.zone_list(n, zone) = j;
-    const double d2 = s_.pole_px[j] * s_.pole_px[j] + s_.pole_py[j] * s_.pole_py[j];
+    poles.push_back(j);
+    const double d2 = p.p.x * p.p.x + p.p.y * p.p.y;
     if (d2 < best) {
       best = d2;
       nearest = j;
     }
-    ++n;
   }
-  s_.zone_list(1, zone) = nearest;
-  return nearest == kNone ? kNone : n;
+  return poles;
 }
 
-void ZoneTracer::trace(int zone) {
-  const int axis = s_.zone_list(0, zone);
-  if (!zone_is_drawn(s_, axis)) return;
-  const double px = s_.axis_px[axis], py = s_.axis_py[axis];
+void ZoneTracer::trace(int axis_entry) {
+  const TableEntry& axis = tables_.axes[axis_entry];
+  const double px = axis.p.x, py = axis.p.y;
   const double r = std::sqrt(px * px + py * py);
   if (r > 99 && r < 102) {
     line({-py, px}, {py, -px});
-    s_.zone_list(1, zone) = kNone;
     return;
   }
-  if (r <= 0.001) {
-    s_.zone_list(1, zone) = kNone;
-    return;
-  }
+  if (r <= 0.001) return;
 
   double best = 0;
-  const int end_slot = collect_poles_on_zone(zone, axis, best);
-  if (end_slot == kNone) return;  // no pole inside the primitive to carry the circle
+  int nearest = kNone;
+  ZonePoles poles = collect_poles_on_zone(axis, nearest, best);
+  if (nearest == kNone) return;  // no pole inside the primitive to carry the circle
 
   const Point e1{-kPrimitive * (py / r), kPrimitive * (px / r)};
   const Point e2{-e1.x, -e1.y};
-  const Point p = pole(s_.zone_list(1, zone));
+  const Point p = pole(nearest);
   const double dl = best - kPrimitive2;
   const Point centre{中心a(p.x, p.y, e2.x, e2.y, dl), 中心b(p.x, p.y, e2.x, e2.y, dl)};
   const double rho = 円r(p.x, p.y, e2.x, e2.y, kPrimitive2, dl, centre.x, centre.y);
@@ -112,21 +110,21 @@ void ZoneTracer::trace(int zone) {
   const double theta2 = pi2rad(e2.x, e2.y, centre.x, centre.y);
   // A chain needs a pole near E1 to start from; without one, a line E1-E2 would cut across the
   // map off the zone, so the zone keeps its arc.
-  if (座標変換r(s_, rho) > s_.limit_r && draw_chain(zone, end_slot, e1, e2)) return;
+  if (座標変換r(target_.placement, rho) > limit_r_ && draw_chain(poles, e1, e2)) return;
   draw_arc(centre, rho, theta1, theta2);
 }
 
 // The part inside the primitive is the arc shorter than a half-turn.
 void ZoneTracer::draw_arc(const Point& centre, double rho, double theta1, double theta2) {
-  draw_shorter_arc(device_, 座標変換x(s_, centre.x), 座標変換y(s_, centre.y), 座標変換r(s_, rho),
+  draw_shorter_arc(target_.surface, x(centre.x), y(centre.y), 座標変換r(target_.placement, rho),
                    theta1, theta2);
 }
 
-int ZoneTracer::nearest_unvisited(int zone, int end_slot, const Point& from) {
+int ZoneTracer::nearest_unvisited(const ZonePoles& poles, const Point& from) const {
   int found = kNone;
   double best = kPrimitive2;
-  for (int slot = kFirstPoleSlot; slot < end_slot; ++slot) {
-    const int j = s_.zone_list(slot, zone);
+  for (int slot = 0; slot < static_cast<int>(poles.size()); ++slot) {
+    const int j = poles[slot];
     if (j == kNone) continue;
     const double d2 = distance2(pole(j), from);
     if (d2 < best) {
@@ -140,18 +138,18 @@ int ZoneTracer::nearest_unvisited(int zone, int end_slot, const Point& from) {
 // Straight segments from E1 through the zone's poles, always on to the nearest one not yet
 // visited, then to E2. A gap wider than the primitive radius ends the walk early. False, with
 // nothing drawn, when no pole lies near enough to E1 to start.
-bool ZoneTracer::draw_chain(int zone, int end_slot, const Point& e1, const Point& e2) {
-  const int first = nearest_unvisited(zone, end_slot, e1);
+bool ZoneTracer::draw_chain(ZonePoles& poles, const Point& e1, const Point& e2) {
+  const int first = nearest_unvisited(poles, e1);
   if (first == kNone) return false;
-  Point current = pole(s_.zone_list(first, zone));
+  Point current = pole(poles[first]);
   line(e1, current);
-  s_.zone_list(first, zone) = kNone;
-  for (int step = 0; step < end_slot - 3; ++step) {
-    const int next = nearest_unvisited(zone, end_slot, current);
+  poles[first] = kNone;
+  for (int step = 0; step < static_cast<int>(poles.size()) - 1; ++step) {
+    const int next = nearest_unvisited(poles, current);
     if (next == kNone) break;
-    const Point p = pole(s_.zone_list(next, zone));
+    const Point p = pole(poles[next]);
     line(p, current);
-    s_.zone_list(next, zone) = kNone;
+    poles[next] = kNone;
     current = p;
   }
   line(e2, current);
@@ -160,14 +158,11 @@ bool ZoneTracer::draw_chain(int zone, int end_slot, const Point& e1, const Point
 
 }  // namespace
 
-void draw_zone_traces(State& s, Devices& devices) {
-  if (s.out_mode == "ds") s.out_dev = OutDevice::canvas;
-  if (s.out_mode == "pr") s.out_dev = OutDevice::printer;
-  devices.canvas->FontSize = 7;
-  ZoneTracer tracer(s, devices.get(s.out_dev));
-  for (int zone = 0; zone < s.zone_count; ++zone) tracer.trace(zone);
-  devices.canvas->CurrentX = 10;
-  devices.canvas->CurrentY = 510;
+void draw_zone_traces(const Tables& tables, bool hexagonal, double limit_r, const Target& target) {
+  ZoneTracer tracer(tables, limit_r, target);
+  for (const int axis : tables.zones) {
+    if (zone_is_drawn(tables.axes[axis], hexagonal)) tracer.trace(axis);
+  }
 }
 
 }  // namespace kyrenite

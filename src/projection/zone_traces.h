@@ -1,10 +1,12 @@
 #pragma once
 
-#include "model/devices.h"
-#include "model/state.h"
+#include "model/tables.h"
+#include "projection/plot_coordinates.h"
 
 namespace kyrenite {
 
-void draw_zone_traces(State& s, Devices& devices);
+// Draws the great circle of every listed zone through its poles, as an arc or, when its radius on
+// the target exceeds limit_r, as a chain of lines.
+void draw_zone_traces(const Tables& tables, bool hexagonal, double limit_r, const Target& target);
 
 }  // namespace kyrenite

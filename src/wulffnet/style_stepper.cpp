@@ -50,18 +50,8 @@ std::string step_named(int& setting, int direction, const std::array<const char*
   return names[static_cast<std::size_t>(setting)];
 }
 
-int& last_position(State& s, int stepper) {
-  static constexpr int State::*kMemories[] = {&State::last_vs4,  &State::last_vs5, &State::last_vs6,
-                                              &State::last_vs7,  &State::last_vs8, &State::last_vs9,
-                                              &State::last_vs10, &State::last_vs11};
-  if (stepper < 4 || stepper > 11) {
-    throw std::out_of_range("no net style stepper VScroll" + std::to_string(stepper));
-  }
-  return s.*kMemories[stepper - 4];
-}
-
 // Applies the direction to the stepper's setting and returns the text its box shows.
-std::string apply_step(State& s, int stepper, int direction) {
+std::string apply_step(NetStyle& s, int stepper, int direction) {
   switch (stepper) {
     case 4:
       return step_above(s.thick_interval, s.thin_interval, direction);
@@ -88,11 +78,13 @@ const char* colour_name(int palette_number) { return name_of(kColourNames, palet
 
 const char* line_type_name(int draw_style) { return name_of(kLineTypeNames, draw_style); }
 
-std::string step_net_style(State& s, int stepper, int position) {
-  int& last = last_position(s, stepper);
-  const int direction = position > last ? 1 : position < last ? -1 : 0;
-  std::string text = apply_step(s, stepper, direction);
-  last = position;
+std::string step_net_style(NetStyle& style, int stepper, int position, int& last_position) {
+  if (stepper < 4 || stepper > 11) {
+    throw std::out_of_range("no net style stepper VScroll" + std::to_string(stepper));
+  }
+  const int direction = position > last_position ? 1 : position < last_position ? -1 : 0;
+  std::string text = apply_step(style, stepper, direction);
+  last_position = position;
   return text;
 }
 

@@ -1,9 +1,8 @@
 #include "wulffnet/wulff_net.h"
-#include "model/canvas_geometry.h"
 
 #include <cmath>
 
-#include "projection/plot_coordinates.h"
+#include "model/constants.h"
 #include "projection/shorter_arc.h"
 #include "projection/stereographic.h"
 
@@ -31,7 +30,8 @@ NetDirection net_direction(double theta, double lambda) {
 
 class NetPainter {
  public:
-  NetPainter(State& s, Surface& dev) : s_(s), dev_(dev) {}
+  NetPainter(const Placement& placement, double limit_r, Surface& dev)
+      : placement_(placement), limit_r_(limit_r), dev_(dev) {}
 
   void set_pen(const Pen& pen) {
     dev_.DrawWidth = pen.width;
@@ -39,34 +39,32 @@ class NetPainter {
     dev_.DrawStyle = pen.style;
   }
 
-  // The plane point of a net direction. A rejected direction leaves prj_y and prj_z at the
-  // previous point, which is then used as it stands.
-  void project(double theta, double lambda) {
+  // The plane point of a net direction. A rejected direction keeps the previous point, which is
+  // then used as it stands.
+  const Vec3& project(double theta, double lambda) {
     const NetDirection u = net_direction(theta, lambda);
-    calc_projected_r_point(s_, u.x, u.y, u.z);
+    if (const auto prj = calc_projected_r_point({u.x, u.y, u.z})) last_ = *prj;
+    return last_;
   }
 
   void segment(double theta1, double lambda1, double theta2, double lambda2) {
-    project(theta1, lambda1);
-    const double x1 = 座標変換x(s_, s_.prj_y);
-    const double y1 = 座標変換y(s_, s_.prj_z);
-    project(theta2, lambda2);
-    dev_.Line(x1, y1, 座標変換x(s_, s_.prj_y), 座標変換y(s_, s_.prj_z));
+    const Vec3 from = project(theta1, lambda1);
+    const Vec3 to = project(theta2, lambda2);
+    dev_.Line(x(from.y), y(from.z), x(to.y), y(to.z));
   }
 
   // True when a circle of this plane radius is small enough on the output to be drawn as an arc.
-  bool fits_arc(double r) const { return 座標変換r(s_, r) < s_.limit_r; }
+  bool fits_arc(double r) const { return 座標変換r(placement_, r) < limit_r_; }
 
   void arc(double cx, double cy, double r, double a1, double a2) {
-    draw_shorter_arc(dev_, 座標変換x(s_, cx), 座標変換y(s_, cy), 座標変換r(s_, r), a1, a2);
+    draw_shorter_arc(dev_, x(cx), y(cy), 座標変換r(placement_, r), a1, a2);
   }
 
   void thin_meridian(double lambda) {
-    project(80, lambda);
-    const double y1 = s_.prj_y;
-    const double z1 = s_.prj_z;
-    project(0, lambda);
-    const double y2 = s_.prj_y;
+    const Vec3 top = project(80, lambda);
+    const double y1 = top.y;
+    const double z1 = top.z;
+    const double y2 = project(0, lambda).y;
     const double d = y1 - y2;
     const double c = (z1 * z1 + y1 * y1 - y2 * y2) / (2 * d);
     const double r = std::abs((z1 * z1 + d * d) / (2 * d));
@@ -78,9 +76,9 @@ class NetPainter {
   }
 
   void thick_meridian(int side, double i) {
-    project(0, i);
-    const double y = side * s_.prj_y;
-    const double z = s_.prj_z;
+    const Vec3 equator = project(0, i);
+    const double y = side * equator.y;
+    const double z = equator.z;
     const double a = y * y - 10000;
     const double cx = 中心a(y, z, 0, 100, a);
     const double cy = 中心b(y, z, 0, 100, a);
@@ -95,8 +93,7 @@ class NetPainter {
   void parallel(int side, double phi) {
     const double x = 100 * std::cos(radians(phi));
     const double zs = side * 100 * std::sin(radians(phi));
-    project(phi, 0);
-    const double ms = side * s_.prj_z;
+    const double ms = side * project(phi, 0).z;
     const double r = std::abs((x * x + (zs - ms) * (zs - ms)) / (2 * (zs - ms)));
     const double cy = ms + side * r;
     if (fits_arc(r)) {
@@ -113,8 +110,13 @@ class NetPainter {
   }
 
  private:
-  State& s_;
+  double x(double map_x) const { return 座標変換x(placement_, map_x); }
+  double y(double map_y) const { return 座標変換y(placement_, map_y); }
+
+  Placement placement_;
+  double limit_r_;
   Surface& dev_;
+  Vec3 last_{0, 0, 0};
 };
 
 // Calls draw(angle) for interval, 2 * interval, ... up to limit; an interval below 1 draws nothing.
@@ -126,20 +128,22 @@ void for_each_multiple(int interval, int limit, Draw draw) {
 
 }  // namespace
 
-void draw_wulff_net(State& s, Devices& devices) {
-  const bool printer = s.out_mode == "pr";
-  s.out_dev = printer ? OutDevice::printer : OutDevice::canvas;
-  Surface& dev = devices.get(s.out_dev);
-  NetPainter net(s, dev);
+void draw_wulff_net(const NetStyle& s, double limit_r, const Target& target) {
+  const bool printer = target.device == Device::printer;
+  const Placement& at = target.placement;
+  Surface& dev = target.surface;
+  NetPainter net(at, limit_r, dev);
 
   const Pen thick =
       printer ? Pen{s.thick_width, s.thick_color, 0} : Pen{1, s.thick_color, s.thick_style};
   const Pen thin =
       printer ? Pen{s.thin_width, s.thin_color, 0} : Pen{1, s.thin_color, s.thin_style};
-  const double cx = printer ? s.pr_cnt_x : kDisplayCentreX;
-  const double cy = printer ? s.pr_cnt_y : kDisplayCentreY;
-  const double half = printer ? 2.81 * (s.MapD * 100) : 200 * s.MapD;
-  const double primitive = printer ? 2.81 * (s.MapD * 100) : 2 * (s.MapD * 100);
+  const double cx = at.centre_x;
+  const double cy = at.centre_y;
+  // The half-axes and the primitive, each in the order the program always multiplied them.
+  const double half = printer ? kPrinterScale * (at.MapD * kPrimitiveRadius)
+                              : kDisplayScale * kPrimitiveRadius * at.MapD;
+  const double primitive = 座標変換r(at, kPrimitiveRadius);
 
   net.set_pen(thick);
   dev.Line(cx, cy - half, cx, cy + half);

@@ -15,7 +15,7 @@ class Command1Test : public QObject {
     kyrenite::testing::open_main_screen(window);
     window.recompute();
     QTimer::singleShot(0, &window, [&window] {
-      QTest::mouseClick(window.control<QPushButton>("Command1"), Qt::LeftButton);
+      QTest::mouseClick(kyrenite::testing::control<QPushButton>(window, "Command1"), Qt::LeftButton);
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     QCOMPARE(QCoreApplication::exec(), 0);

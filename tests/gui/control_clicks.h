@@ -9,12 +9,12 @@ namespace kyrenite::testing {
 
 // A left click on the window's button of that name.
 inline void click(const Form1Stereo& window, const char* name) {
-  QTest::mouseClick(window.control<QPushButton>(name), Qt::LeftButton);
+  QTest::mouseClick(kyrenite::testing::control<QPushButton>(window, name), Qt::LeftButton);
 }
 
 // The window's message line.
 inline QString message(const Form1Stereo& window) {
-  return window.control<QLabel>("入力エラー")->text();
+  return kyrenite::testing::control<QLabel>(window, "入力エラー")->text();
 }
 
 }  // namespace kyrenite::testing

@@ -1,5 +1,6 @@
 // Typed values, the index and label-size steppers, the options and the four-index display.
 #include <QLabel>
+#include <cmath>
 #include <QRadioButton>
 
 #include "window_support.h"
@@ -12,22 +13,24 @@ using kyrenite::testing::type_into;
 
 namespace {
 
-double State::*field_of(const QString& name) {
-  static const std::pair<const char*, double State::*> fields[] = {
-      {"a", &State::at},         {"b", &State::bt},         {"c", &State::ct},
-      {"alpha", &State::alphat}, {"beta", &State::betat},   {"gamma", &State::gammat},
-      {"h", &State::ht},         {"k", &State::kt},         {"l", &State::lt},
-      {"Map径", &State::MapD},   {"探索範囲", &State::skr}, {"探索直径", &State::skr1}};
+// The stored value a box's Enter sets.
+double stored_value(Form1Stereo& window, const QString& name) {
+  ProjectionInputs& in = window.state().inputs;
+  const std::pair<const char*, double*> fields[] = {
+      {"a", &in.cell.at},         {"b", &in.cell.bt},       {"c", &in.cell.ct},
+      {"alpha", &in.cell.alphat}, {"beta", &in.cell.betat}, {"gamma", &in.cell.gammat},
+      {"h", &in.direction.x},     {"k", &in.direction.y},   {"l", &in.direction.z},
+      {"Map径", &in.MapD},        {"探索範囲", &in.skr},    {"探索直径", &in.skr1}};
   for (const auto& [box_name, field] : fields) {
-    if (name == QString::fromUtf8(box_name)) return field;
+    if (name == QString::fromUtf8(box_name)) return *field;
   }
-  return nullptr;
+  return std::nan("");
 }
 
 bool hex_row_visible(const Form1Stereo& window) {
   for (const char* name : {"hhex", "khex", "jhex", "lhex", "投影方位hhex", "投影方位khex",
                            "投影方位jhex", "投影方位lhex"}) {
-    if (!window.control<QWidget>(name)->isVisible()) return false;
+    if (!kyrenite::testing::control<QWidget>(window, name)->isVisible()) return false;
   }
   return true;
 }
@@ -41,7 +44,7 @@ QStringList direction_captions(const Form1Stereo& window) {
   QStringList captions;
   for (const char* name : {"投影方位h", "投影方位k", "投影方位l", "投影方位hhex", "投影方位khex",
                            "投影方位lhex", "投影方位jhex"}) {
-    captions << window.control<QLabel>(name)->text();
+    captions << kyrenite::testing::control<QLabel>(window, name)->text();
   }
   return captions;
 }
@@ -92,7 +95,7 @@ class ParameterEntryTest : public QObject {
     open_main_screen(window);
     const QByteArray utf8 = name.toUtf8();
     type_into(window, utf8.constData(), typed, true);
-    QCOMPARE(window.state().*field_of(name), stored);
+    QCOMPARE(stored_value(window, name), stored);
     QCOMPARE(box(window, utf8.constData())->text(), shown);  // Enter adds no line break
     QVERIFY(window.canvas_list().items().empty());           // nothing is redrawn
   }
@@ -101,7 +104,7 @@ class ParameterEntryTest : public QObject {
     Form1Stereo window;
     open_main_screen(window);
     type_into(window, "Map径", "5", false);
-    QCOMPARE(window.state().MapD, 20.0);
+    QCOMPARE(window.state().inputs.MapD, 20.0);
   }
 
   void a_hexagonal_cell_shows_four_indices() {
@@ -109,22 +112,22 @@ class ParameterEntryTest : public QObject {
     open_main_screen(window);
     QVERIFY(!hex_row_visible(window));
     type_into(window, "gamma", "120", true);
-    QVERIFY(window.state().hex_mode);
+    QVERIFY(is_hexagonal(window.state().inputs.cell));
     QVERIFY(hex_row_visible(window));
     QCOMPARE(hex_row(window), (QStringList{"1", "0", "-1", "0"}));
 
-    window.control<QRadioButton>("軸方位投影")->click();  // [1 0 0] is [2 -1 -1 0]
+    kyrenite::testing::control<QRadioButton>(window, "軸方位投影")->click();  // [1 0 0] is [2 -1 -1 0]
     QCOMPARE(hex_row(window), (QStringList{"2", "-1", "-1", "0"}));
 
     type_into(window, "gamma", "120.5", true);
-    QVERIFY(!window.state().hex_mode);
+    QVERIFY(!is_hexagonal(window.state().inputs.cell));
     QVERIFY(!hex_row_visible(window));
   }
 
   void lattice_constants_leave_the_four_index_row_alone() {
     Form1Stereo window;
     open_main_screen(window);
-    window.state().gammat = 120;  // as if typed without Enter
+    window.state().inputs.cell.gammat = 120;  // as if typed without Enter
     type_into(window, "a", "2", true);
     QVERIFY(!hex_row_visible(window));
     type_into(window, "beta", "90", true);
@@ -134,95 +137,95 @@ class ParameterEntryTest : public QObject {
   void upper_arrow_of_the_k_stepper_steps_and_redraws() {
     Form1Stereo window;
     open_main_screen(window);
-    click_arrow(*window.control<Stepper>("VScroll2"), true);
-    QCOMPARE(window.state().kt, 1.0);
-    QCOMPARE(window.state().LastVs2, 1);
+    click_arrow(*kyrenite::testing::control<Stepper>(window, "VScroll2"), true);
+    QCOMPARE(window.state().inputs.direction.y, 1.0);
+    QCOMPARE(window.state().index_memory[1], 1);
     QCOMPARE(box(window, "k")->text(), QString("1"));
-    QCOMPARE(window.state().fincalc, 1);
+    QVERIFY(window.state().computed());
     QVERIFY(!window.canvas_list().items().empty());
   }
 
   void lower_arrow_of_the_h_stepper_to_zero_does_not_redraw() {
     Form1Stereo window;
     open_main_screen(window);
-    click_arrow(*window.control<Stepper>("VScroll1"), false);
-    QCOMPARE(window.state().ht, 0.0);
+    click_arrow(*kyrenite::testing::control<Stepper>(window, "VScroll1"), false);
+    QCOMPARE(window.state().inputs.direction.x, 0.0);
     QCOMPARE(box(window, "h")->text(), QString("0"));
-    QCOMPARE(window.state().fincalc, 0);
+    QVERIFY(!window.state().computed());
     QVERIFY(window.canvas_list().items().empty());
   }
 
   void one_step_per_change_however_far_the_bar_moves() {
     Form1Stereo window;
     open_main_screen(window);
-    auto* bar = window.control<Stepper>("VScroll3");
+    auto* bar = kyrenite::testing::control<Stepper>(window, "VScroll3");
     bar->set_position(500);
-    QCOMPARE(window.state().lt, 1.0);
+    QCOMPARE(window.state().inputs.direction.z, 1.0);
     bar->set_position(-200);
-    QCOMPARE(window.state().lt, 0.0);
-    QCOMPARE(window.state().LastVs3, -200);
+    QCOMPARE(window.state().inputs.direction.z, 0.0);
+    QCOMPARE(window.state().index_memory[2], -200);
     QCOMPARE(box(window, "l")->text(), QString("0"));
   }
 
   void dragging_the_thumb_steps_the_index_once() {
     Form1Stereo window;
     open_main_screen(window);
-    auto* bar = window.control<Stepper>("VScroll1");
+    auto* bar = kyrenite::testing::control<Stepper>(window, "VScroll1");
     kyrenite::testing::drag_thumb(*bar, {1, 2, 40, 300});
-    QCOMPARE(window.state().ht, 2.0);
-    QCOMPARE(window.state().LastVs1, 300);
+    QCOMPARE(window.state().inputs.direction.x, 2.0);
+    QCOMPARE(window.state().index_memory[0], 300);
     QCOMPARE(box(window, "h")->text(), QString("2"));
     kyrenite::testing::drag_thumb(*bar, {250, 100, -20});
-    QCOMPARE(window.state().ht, 1.0);
+    QCOMPARE(window.state().inputs.direction.x, 1.0);
     QCOMPARE(box(window, "h")->text(), QString("1"));
   }
 
   void a_stepper_at_its_end_steps_no_further() {
     Form1Stereo window;
     open_main_screen(window);
-    auto* bar = window.control<Stepper>("VScroll1");
+    auto* bar = kyrenite::testing::control<Stepper>(window, "VScroll1");
     bar->set_position(1000);
-    const double ht = window.state().ht;
+    const double ht = window.state().inputs.direction.x;
     click_arrow(*bar, true);
     QCOMPARE(bar->position(), 1000);
-    QCOMPARE(window.state().ht, ht);
+    QCOMPARE(window.state().inputs.direction.x, ht);
   }
 
   void stepping_uses_the_stored_index_not_the_typed_text() {
     Form1Stereo window;
     open_main_screen(window);
     type_into(window, "h", "7", false);
-    click_arrow(*window.control<Stepper>("VScroll1"), true);
-    QCOMPARE(window.state().ht, 2.0);
+    click_arrow(*kyrenite::testing::control<Stepper>(window, "VScroll1"), true);
+    QCOMPARE(window.state().inputs.direction.x, 2.0);
     QCOMPARE(box(window, "h")->text(), QString("2"));
   }
 
   void the_label_size_stepper_shows_at_once_and_does_not_redraw() {
     Form1Stereo window;
     open_main_screen(window);
-    auto* bar = window.control<Stepper>("画面フォント変更");
+    auto* bar = kyrenite::testing::control<Stepper>(window, "画面フォント変更");
     click_arrow(*bar, true);
-    QCOMPARE(window.state().ds_font_size, 8);
+    QCOMPARE(window.state().inputs.ds_font_size, 8);
     QCOMPARE(box(window, "画面指数サイズ")->text(), QString("8"));
     bar->set_position(50);
     click_arrow(*bar, true);
-    QCOMPARE(window.state().ds_font_size, 50);
+    QCOMPARE(window.state().inputs.ds_font_size, 50);
     bar->set_position(1);
     click_arrow(*bar, false);
-    QCOMPARE(window.state().ds_font_size, 1);
+    QCOMPARE(window.state().inputs.ds_font_size, 1);
     QVERIFY(window.canvas_list().items().empty());
   }
 
   void projection_kind_renames_the_indices_and_keeps_them() {
     Form1Stereo window;
     open_main_screen(window);
-    window.control<QRadioButton>("軸方位投影")->click();
-    QVERIFY(window.state().軸方位投影 && !window.state().面方位投影);
+    kyrenite::testing::control<QRadioButton>(window, "軸方位投影")->click();
+    QVERIFY(window.state().inputs.direction_kind == DirectionKind::axis);
     QCOMPARE(direction_captions(window), (QStringList{"u", "v", "w", "u", "v", "w", "j"}));
-    QCOMPARE(window.state().ht, 1.0);
+    QCOMPARE(window.state().inputs.direction.x, 1.0);
     QCOMPARE(box(window, "h")->text(), QString("1"));
-    window.control<QRadioButton>("面方位投影")->click();
-    QVERIFY(window.state().面方位投影 && !window.state().軸方位投影);
+    kyrenite::testing::control<QRadioButton>(window, "面方位投影")->click();
+    QVERIFY(window.state().inputs.direction_kind == DirectionKind::plane);
     QCOMPARE(direction_captions(window), (QStringList{"h", "k", "l", "h", "k", "l", "j"}));
     QVERIFY(window.canvas_list().items().empty());
   }
@@ -230,12 +233,12 @@ class ParameterEntryTest : public QObject {
   void drawn_kind_and_length_bound_follow_their_buttons() {
     Form1Stereo window;
     open_main_screen(window);
-    window.control<QRadioButton>("軸方位")->click();
-    QVERIFY(window.state().軸方位 && !window.state().面方位);
-    window.control<QRadioButton>("対称表示機能")->click();
-    QVERIFY(window.state().対称表示機能 && !window.state().非対称表示機能);
-    window.control<QRadioButton>("面方位")->click();
-    QVERIFY(window.state().面方位 && !window.state().軸方位);
+    kyrenite::testing::control<QRadioButton>(window, "軸方位")->click();
+    QVERIFY(window.state().inputs.shown == ShownKind::axes);
+    kyrenite::testing::control<QRadioButton>(window, "対称表示機能")->click();
+    QVERIFY(window.state().inputs.対称表示機能);
+    kyrenite::testing::control<QRadioButton>(window, "面方位")->click();
+    QVERIFY(window.state().inputs.shown == ShownKind::planes);
   }
 };
 

@@ -32,8 +32,8 @@ class PickingControlsTest : public QObject {
     open_main_screen(window);
     press_canvas(window, Qt::LeftButton, 6000, 4050);
     click(window, "Command2");
-    QCOMPARE(window.state().fMouseDown, 0);
-    QCOMPARE(window.state().Coss, 1.0);
+    QVERIFY(!window.state().fMouseDown);
+    QCOMPARE(window.state().inputs.turn.Coss, 1.0);
     QVERIFY(window.canvas_list().items().empty());
   }
 
@@ -41,16 +41,16 @@ class PickingControlsTest : public QObject {
     Form1Stereo window;
     open_main_screen(window);
     click(window, "計算");
-    QTest::mouseClick(window.control<QRadioButton>("自由回転Option"), Qt::LeftButton);
-    QVERIFY(window.state().自由回転Option);
+    QTest::mouseClick(kyrenite::testing::control<QRadioButton>(window, "自由回転Option"), Qt::LeftButton);
+    QVERIFY(window.state().pick_mode == PickMode::free);
     // Any button picks.
     press_canvas(window, Qt::RightButton, 7500, 4050);
-    QCOMPARE(window.state().fMouseDown, 1);
+    QVERIFY(window.state().fMouseDown);
     QCOMPARE(window.canvas_list().items().back().style, 2);
     click(window, "Command2");
-    QVERIFY(std::abs(window.state().Coss) < 0.01);
-    QVERIFY(std::abs(window.state().Sins - 1) < 0.01);
-    QCOMPARE(window.state().fMouseDown, 0);
+    QVERIFY(std::abs(window.state().inputs.turn.Coss) < 0.01);
+    QVERIFY(std::abs(window.state().inputs.turn.Sins - 1) < 0.01);
+    QVERIFY(!window.state().fMouseDown);
     QCOMPARE(box(window, "h")->text(), QString("1"));
   }
 
@@ -58,13 +58,13 @@ class PickingControlsTest : public QObject {
     Form1Stereo window;
     open_main_screen(window);
     click(window, "計算");
-    QVERIFY(window.state().zone_count > 0);
+    QVERIFY(!window.state().last->tables.zones.empty());
     press_canvas(window, Qt::LeftButton, 8400, 4100);
-    const State& s = window.state();
-    QCOMPARE(s.fMouseDown, 1);
+    const WindowState& s = window.state();
+    QVERIFY(s.fMouseDown);
     const auto& mark = window.canvas_list().items().back();
     QCOMPARE(mark.r, 30.0);
-    QCOMPARE(mark.x1, 4500 + 40 * s.pointedPx);
+    QCOMPARE(mark.x1, 4500 + 40 * s.pointed.x);
   }
 };
 

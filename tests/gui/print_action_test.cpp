@@ -24,7 +24,7 @@ std::optional<QString> print_to_pdf(Form1Stereo& window, const QString& path) {
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setPageSize(QPageSize(QPageSize::A4));
   printer.setOutputFileName(path);
-  return print_page_on(window.state(), window.devices(), printer);
+  return print_page_on(window.state(), printer);
 }
 
 QString run(const QString& program, const QStringList& arguments) {
@@ -75,9 +75,11 @@ class PrintActionTest : public QObject {
     open_main_screen(window);
     click(window, "計算");
     click(window, "左回転");
+    const std::size_t on_canvas = window.canvas_list().items().size();
     const QString pdf = dir.filePath("page.pdf");
     QVERIFY(!print_to_pdf(window, pdf));
-    QCOMPARE(window.state().out_mode, std::string("ds"));
+    // The page is drawn on its own surface; the canvas keeps its picture.
+    QCOMPARE(window.canvas_list().items().size(), on_canvas);
 
     // In drawing order the header comes first, one line a statement.
     const QString text = run("pdftotext", {"-raw", pdf, "-"});
@@ -94,8 +96,8 @@ class PrintActionTest : public QObject {
     open_main_screen(window);
     type_into(window, "Map径", "15", true);
     click(window, "印刷設定");
-    window.control<Stepper>("pr_cnt_xHScroll1")->set_position(6000);
-    window.control<Stepper>("pr_cnt_yVScroll12")->set_position(8000);
+    kyrenite::testing::control<Stepper>(window, "pr_cnt_xHScroll1")->set_position(6000);
+    kyrenite::testing::control<Stepper>(window, "pr_cnt_yVScroll12")->set_position(8000);
     const QString pdf = dir.filePath("page.pdf");
     QVERIFY(!print_to_pdf(window, pdf));
     QVERIFY(run("pdftotext", {"-layout", pdf, "-"}).contains("Kyrenite"));
@@ -121,10 +123,11 @@ class PrintActionTest : public QObject {
     Form1Stereo window;
     open_main_screen(window);
     click(window, "計算");
+    const std::size_t on_canvas = window.canvas_list().items().size();
     const auto failure = print_to_pdf(window, "/nonexistent-folder/page.pdf");
     QVERIFY(failure.has_value());
     QVERIFY(failure->contains("印刷できませんでした"));
-    QCOMPARE(window.state().out_mode, std::string("ds"));
+    QCOMPARE(window.canvas_list().items().size(), on_canvas);
   }
 
   void canvas_saves_as_svg_png_and_pdf() {

@@ -13,7 +13,7 @@ using kyrenite::testing::type_into;
 namespace {
 
 bool frame_open(const Form1Stereo& window) {
-  return window.control<QWidget>("プリンター設定")->isVisible();
+  return kyrenite::testing::control<QWidget>(window, "プリンター設定")->isVisible();
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ class PrinterControlsTest : public QObject {
     Form1Stereo window;
     open_main_screen(window);
     click(window, "印刷設定");
-    const State& s = window.state();
+    const PrinterSettings& s = window.state().printer;
     const struct {
       const char* bar;
       bool upper;  // the upper (or left) arrow
@@ -51,13 +51,13 @@ class PrinterControlsTest : public QObject {
                  {"pr_cnt_yVScroll12", false, "pr_cnt_yText1", "7001", 7001, &s.pr_cnt_y}};
     for (const auto& step : steps) {
       box(window, step.box)->setText("typed and ignored");
-      click_arrow(*window.control<Stepper>(step.bar), step.upper);
+      click_arrow(*kyrenite::testing::control<Stepper>(window, step.bar), step.upper);
       QCOMPARE(*step.field, step.value);
       QCOMPARE(box(window, step.box)->text(), QString(step.text));
     }
     type_into(window, "フォントサイズ", "30", true);
     QCOMPARE(s.pr_font_size, 5);
-    click_arrow(*window.control<Stepper>("プリンタフォント変更"), true);
+    click_arrow(*kyrenite::testing::control<Stepper>(window, "プリンタフォント変更"), true);
     QCOMPARE(s.pr_font_size, 6);
     QCOMPARE(box(window, "フォントサイズ")->text(), QString("6"));
   }

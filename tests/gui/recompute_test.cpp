@@ -12,10 +12,10 @@ using kyrenite::testing::type_into;
 namespace {
 
 void press_calculate(Form1Stereo& window) {
-  QTest::mouseClick(window.control<QPushButton>("計算"), Qt::LeftButton);
+  QTest::mouseClick(kyrenite::testing::control<QPushButton>(window, "計算"), Qt::LeftButton);
 }
 
-QString message(const Form1Stereo& window) { return window.control<QLabel>("入力エラー")->text(); }
+QString message(const Form1Stereo& window) { return kyrenite::testing::control<QLabel>(window, "入力エラー")->text(); }
 
 bool has_japanese(const QString& text) {
   for (const QChar c : text) {
@@ -35,11 +35,11 @@ class RecomputeTest : public QObject {
   void calculate_draws_and_shows_the_net_button() {
     Form1Stereo window;
     open_main_screen(window);
-    QVERIFY(!window.control<QWidget>("ウルフネット")->isVisible());
+    QVERIFY(!kyrenite::testing::control<QWidget>(window, "ウルフネット")->isVisible());
     press_calculate(window);
-    QCOMPARE(window.state().fincalc, 1);
+    QVERIFY(window.state().computed());
     QVERIFY(item_count(window) > 0);
-    QVERIFY(window.control<QWidget>("ウルフネット")->isVisible());
+    QVERIFY(kyrenite::testing::control<QWidget>(window, "ウルフネット")->isVisible());
     QVERIFY(message(window).isEmpty());
   }
 
@@ -53,8 +53,8 @@ class RecomputeTest : public QObject {
     QCOMPARE(box(window, "h")->text(), QString("1"));
     QCOMPARE(box(window, "k")->text(), QString("2"));
     QCOMPARE(box(window, "l")->text(), QString("0"));
-    QCOMPARE(window.state().ht, 1.0);
-    QCOMPARE(window.state().kt, 2.0);
+    QCOMPARE(window.state().inputs.direction.x, 1.0);
+    QCOMPARE(window.state().inputs.direction.y, 2.0);
   }
 
   void unusable_input_keeps_the_previous_picture_data() {
@@ -78,7 +78,7 @@ class RecomputeTest : public QObject {
     type_into(window, name.toUtf8().constData(), typed, true);
     press_calculate(window);
     QVERIFY(has_japanese(message(window)));
-    QVERIFY(window.control<QWidget>("入力エラー")->isVisible());
+    QVERIFY(kyrenite::testing::control<QWidget>(window, "入力エラー")->isVisible());
     QCOMPARE(item_count(window), before);
 
     type_into(window, name.toUtf8().constData(), "1", true);
@@ -93,9 +93,9 @@ class RecomputeTest : public QObject {
     type_into(window, "h", "0", true);
     QVERIFY(!window.recompute());
     QVERIFY(has_japanese(message(window)));
-    QCOMPARE(window.state().fincalc, 0);
+    QVERIFY(!window.state().computed());
     QVERIFY(item_count(window) == 0);
-    QVERIFY(!window.control<QWidget>("ウルフネット")->isVisible());
+    QVERIFY(!kyrenite::testing::control<QWidget>(window, "ウルフネット")->isVisible());
   }
 
   void a_full_table_is_reported_on_the_window_surface() {
@@ -136,7 +136,7 @@ class RecomputeTest : public QObject {
       type_into(window, "探索範囲", "1", true);  // keeps each run short
       type_into(window, name, typed, true);
       press_calculate(window);
-      QVERIFY2(window.state().fincalc == 1 || !message(window).isEmpty(), name);
+      QVERIFY2(window.state().computed() || !message(window).isEmpty(), name);
     }
   }
 };

@@ -42,7 +42,7 @@ class RotationControlsTest : public QObject {
     for (const TiltRow& row : kRows) {
       click(window, row.button);
       QCOMPARE(index_boxes(window), QStringList({"1", "0", "0"}));
-      QCOMPARE(window.state().fincalc, 0);
+      QVERIFY(!window.state().computed());
     }
     QVERIFY(window.canvas_list().items().empty());
   }
@@ -54,7 +54,7 @@ class RotationControlsTest : public QObject {
       click(window, "計算");
       click(window, row.button);
       QCOMPARE(index_boxes(window), row.indices);
-      QCOMPARE(window.state().Coss, 1.0);
+      QCOMPARE(window.state().inputs.turn.Coss, 1.0);
     }
   }
 
@@ -75,13 +75,13 @@ class RotationControlsTest : public QObject {
     type_into(window, "gamma", "120", true);
     click(window, "計算");
     click(window, "左回転");
-    QCOMPARE(window.state().hex_mode, true);
-    const State& s = window.state();
-    QVERIFY(s.lt != 0);
+    QVERIFY(is_hexagonal(window.state().inputs.cell));
+    const Vec3& d = window.state().inputs.direction;
+    QVERIFY(d.z != 0);
     QCOMPARE(box(window, "hhex")->text(), box(window, "h")->text());
     QCOMPARE(box(window, "khex")->text(), box(window, "k")->text());
     QCOMPARE(box(window, "lhex")->text(), box(window, "l")->text());
-    QCOMPARE(box(window, "jhex")->text(), QString::fromStdString(number_to_text(-(s.ht + s.kt))));
+    QCOMPARE(box(window, "jhex")->text(), QString::fromStdString(number_to_text(-(d.x + d.y))));
   }
 
   void indices_that_round_to_zero_are_refused_with_a_message() {
@@ -92,7 +92,7 @@ class RotationControlsTest : public QObject {
     const std::size_t drawn = window.canvas_list().items().size();
     click(window, "左回転");
     QCOMPARE(index_boxes(window), QStringList({"1", "0", "0"}));
-    QCOMPARE(window.state().ht, 1.0);
+    QCOMPARE(window.state().inputs.direction.x, 1.0);
     QVERIFY(!message(window).isEmpty());
     QCOMPARE(window.canvas_list().items().size(), drawn);
   }

@@ -233,13 +233,13 @@ class WindowStartupTest : public QObject {
     QCOMPARE(window.windowTitle(), QString("Kyrenite"));
     QCOMPARE(window.frameGeometry().size(), QSize(scale.px(8295), scale.px(4335)));
     QCOMPARE(window.minimumSize(), window.maximumSize());  // fixed border
-    QVERIFY(window.control<QWidget>("Image1")->isVisible());
-    QCOMPARE(window.control<QWidget>("Image1")->geometry(), scale.rect(0, 0, 8172, 3828));
-    QCOMPARE(window.control<QLabel>("Image1")->pixmap().size(), QSize(553, 289));
+    QVERIFY(kyrenite::testing::control<QWidget>(window, "Image1")->isVisible());
+    QCOMPARE(kyrenite::testing::control<QWidget>(window, "Image1")->geometry(), scale.rect(0, 0, 8172, 3828));
+    QCOMPARE(kyrenite::testing::control<QLabel>(window, "Image1")->pixmap().size(), QSize(553, 289));
     for (const char* name : {"PictureStereo", "計算", "a", "h", "Command1", "画面フォント変更"}) {
-      QVERIFY2(!window.control<QWidget>(name)->isVisible(), name);
+      QVERIFY2(!kyrenite::testing::control<QWidget>(window, name)->isVisible(), name);
     }
-    auto* timer = window.control<QTimer>("Timer1");
+    auto* timer = kyrenite::testing::control<QTimer>(window, "Timer1");
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 1000);
   }
@@ -247,36 +247,37 @@ class WindowStartupTest : public QObject {
   void the_tick_switches_to_the_main_screen() {
     Form1Stereo window;
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(window.control<QWidget>("PictureStereo")->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(kyrenite::testing::control<QWidget>(window, "PictureStereo")->isVisible(), 5000);
     const TwipsScale& scale = window.scale();
-    QVERIFY(!window.control<QTimer>("Timer1")->isActive());
+    QVERIFY(!kyrenite::testing::control<QTimer>(window, "Timer1")->isActive());
     QCOMPARE(window.frameGeometry(), QRect(0, 0, scale.px(10275), scale.px(12115)));
     QVERIFY(window.minimumSize() != window.maximumSize());  // sizable again
     for (const char* name : kShownOnMainScreen) {
-      QVERIFY2(window.control<QWidget>(name)->isVisible(), name);
+      QVERIFY2(kyrenite::testing::control<QWidget>(window, name)->isVisible(), name);
     }
     for (const char* name : kHiddenOnMainScreen) {
-      QVERIFY2(!window.control<QWidget>(name)->isVisible(), name);
+      QVERIFY2(!kyrenite::testing::control<QWidget>(window, name)->isVisible(), name);
     }
     QVERIFY(window.canvas_list().items().empty());
-    QCOMPARE(window.state().fincalc, 0);
+    QVERIFY(!window.state().computed());
   }
 
   void start_up_sets_the_state_record_through_the_controls() {
     Form1Stereo window;
-    const State& s = window.state();
-    QCOMPARE(s.ds_font_size, 7);
-    QCOMPARE(s.thick_interval, 10);
-    QCOMPARE(s.thin_interval, 2);
-    QCOMPARE(s.thick_width, 3);
-    QCOMPARE(s.thin_width, 1);
-    QCOMPARE(s.limit_r, 15000.0);
-    QCOMPARE(s.pr_cnt_x, 5700.0);
-    QCOMPARE(s.pr_cnt_y, 7000.0);
-    QCOMPARE(s.pr_font_size, 5);
-    QCOMPARE(s.out_mode, std::string("ds"));
-    QVERIFY(s.面方位投影 && s.面方位 && s.非対称表示機能 && s.方位指定Option);
-    QVERIFY(!s.軸方位投影 && !s.軸方位 && !s.対称表示機能 && !s.自由回転Option);
+    const WindowState& s = window.state();
+    QCOMPARE(s.inputs.ds_font_size, 7);
+    QCOMPARE(s.net.style.thick_interval, 10);
+    QCOMPARE(s.net.style.thin_interval, 2);
+    QCOMPARE(s.net.style.thick_width, 3);
+    QCOMPARE(s.net.style.thin_width, 1);
+    QCOMPARE(s.printer.limit_r, 15000.0);
+    QCOMPARE(s.printer.pr_cnt_x, 5700.0);
+    QCOMPARE(s.printer.pr_cnt_y, 7000.0);
+    QCOMPARE(s.printer.pr_font_size, 5);
+    QVERIFY(s.inputs.direction_kind == DirectionKind::plane);
+    QVERIFY(s.inputs.shown == ShownKind::planes);
+    QVERIFY(!s.inputs.対称表示機能);
+    QVERIFY(s.pick_mode == PickMode::zone_axis);
   }
 
   void every_control_stands_where_it_is_laid_out_data() {
@@ -290,7 +291,7 @@ class WindowStartupTest : public QObject {
     QFETCH(int, row);
     const Row& r = kLayout[row];
     Form1Stereo window;
-    QWidget* control = window.control<QWidget>(r.name);
+    QWidget* control = kyrenite::testing::control<QWidget>(window, r.name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), QString(r.parent));
     QCOMPARE(control->geometry(), window.scale().rect(r.left, r.top, r.width, r.height));
@@ -318,12 +319,12 @@ class WindowStartupTest : public QObject {
   void pop_up_frames_lie_over_the_canvas() {
     Form1Stereo window;
     kyrenite::testing::open_main_screen(window);
-    auto* wulff = window.control<QWidget>("ウルフネット制御");
+    auto* wulff = kyrenite::testing::control<QWidget>(window, "ウルフネット制御");
     wulff->show();
     const QPoint inside = wulff->geometry().center();
     QWidget* top = window.childAt(inside);
     QVERIFY(top == wulff || wulff->isAncestorOf(top));
-    auto* printer = window.control<QWidget>("プリンター設定");
+    auto* printer = kyrenite::testing::control<QWidget>(window, "プリンター設定");
     printer->show();
     QWidget* top_in_canvas = window.canvas().childAt(printer->geometry().center());
     QVERIFY(top_in_canvas == printer || printer->isAncestorOf(top_in_canvas));
@@ -336,8 +337,8 @@ class WindowStartupTest : public QObject {
          {std::pair{"面方位投影", "軸方位投影"}, std::pair{"面方位", "軸方位"},
           std::pair{"対称表示機能", "非対称表示機能"},
           std::pair{"方位指定Option", "自由回転Option"}}) {
-      auto* a = window.control<QRadioButton>(first);
-      auto* b = window.control<QRadioButton>(second);
+      auto* a = kyrenite::testing::control<QRadioButton>(window, first);
+      auto* b = kyrenite::testing::control<QRadioButton>(window, second);
       b->click();
       QVERIFY2(b->isChecked() && !a->isChecked(), second);
       a->click();

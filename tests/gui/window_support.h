@@ -10,6 +10,12 @@
 
 namespace kyrenite::testing {
 
+// A control of the window by its layout name, as a user finds it.
+template <class Control>
+Control* control(const Form1Stereo& window, const char* name) {
+  return window.findChild<Control*>(QString::fromUtf8(name));
+}
+
 // A window already switched to its main screen, as after the opening tick.
 inline void open_main_screen(Form1Stereo& window) {
   window.show();
@@ -17,7 +23,7 @@ inline void open_main_screen(Form1Stereo& window) {
 }
 
 inline QLineEdit* box(const Form1Stereo& window, const char* name) {
-  return window.control<QLineEdit>(name);
+  return kyrenite::testing::control<QLineEdit>(window, name);
 }
 
 // Replaces a box's text as the user would type it, optionally confirming with Enter.

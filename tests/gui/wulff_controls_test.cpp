@@ -14,13 +14,13 @@ using kyrenite::testing::open_main_screen;
 namespace {
 
 QPushButton* button(const Form1Stereo& window, const char* name) {
-  return window.control<QPushButton>(name);
+  return kyrenite::testing::control<QPushButton>(window, name);
 }
 
 std::size_t item_count(Form1Stereo& window) { return window.canvas_list().items().size(); }
 
 bool frame_open(const Form1Stereo& window) {
-  return window.control<QWidget>("ウルフネット制御")->isVisible();
+  return kyrenite::testing::control<QWidget>(window, "ウルフネット制御")->isVisible();
 }
 
 }  // namespace
@@ -35,9 +35,9 @@ class WulffControlsTest : public QObject {
     // Unreachable by the mouse until the first computation shows it; its handler still holds.
     button(window, "ウルフネット")->click();
     QCOMPARE(button(window, "ウルフネット")->text(), QString("ウルフネット表示"));
-    QCOMPARE(window.state().wulff_on, 1);
+    QVERIFY(window.state().net.on);
     QVERIFY(button(window, "ウルフネット設定")->isVisible());
-    QCOMPARE(window.state().fincalc, 0);
+    QVERIFY(!window.state().computed());
     QVERIFY(item_count(window) > 0);
     button(window, "ウルフネット")->click();
     QCOMPARE(button(window, "ウルフネット")->text(), QString("ウルフネット非表示"));
@@ -51,13 +51,12 @@ class WulffControlsTest : public QObject {
     click(window, "計算");
     const std::size_t plain = item_count(window);
     click(window, "ウルフネット");
-    QCOMPARE(window.state().wulff_on, 1);
+    QVERIFY(window.state().net.on);
     QCOMPARE(button(window, "ウルフネット")->text(), QString("ウルフネット表示"));
     QVERIFY(button(window, "ウルフネット設定")->isVisible());
     QVERIFY(item_count(window) > plain);
-    QCOMPARE(window.state().out_mode, std::string("ds"));
     click(window, "ウルフネット");
-    QCOMPARE(window.state().wulff_on, 0);
+    QVERIFY(!window.state().net.on);
     QCOMPARE(button(window, "ウルフネット")->text(), QString("ウルフネット非表示"));
     QVERIFY(!button(window, "ウルフネット設定")->isVisible());
     QCOMPARE(item_count(window), plain);
@@ -93,7 +92,7 @@ class WulffControlsTest : public QObject {
                  {"VScroll11", false, "細線タイプ", "実線"}};
     const std::size_t before = item_count(window);
     for (const auto& step : steps) {
-      click_arrow(*window.control<Stepper>(step.bar), step.upper);
+      click_arrow(*kyrenite::testing::control<Stepper>(window, step.bar), step.upper);
       QCOMPARE(box(window, step.box)->text(), QString::fromUtf8(step.text));
     }
     QCOMPARE(item_count(window), before);  // the steppers do not redraw
@@ -107,12 +106,12 @@ class WulffControlsTest : public QObject {
   void a_drag_of_a_style_thumb_is_one_step() {
     Form1Stereo window;
     open_main_screen(window);
-    kyrenite::testing::drag_thumb(*window.control<Stepper>("VScroll6"), {1, 5, 120});
-    QCOMPARE(window.state().thick_color, 1);
+    kyrenite::testing::drag_thumb(*kyrenite::testing::control<Stepper>(window, "VScroll6"), {1, 5, 120});
+    QCOMPARE(window.state().net.style.thick_color, 1);
     QCOMPARE(box(window, "太線色")->text(), QString("青"));
-    kyrenite::testing::drag_thumb(*window.control<Stepper>("VScroll4"), {-1, -30, -400});
-    QCOMPARE(window.state().thick_interval, 9);
-    QCOMPARE(window.state().last_vs4, -400);
+    kyrenite::testing::drag_thumb(*kyrenite::testing::control<Stepper>(window, "VScroll4"), {-1, -30, -400});
+    QCOMPARE(window.state().net.style.thick_interval, 9);
+    QCOMPARE(window.state().style_memory[0], -400);
   }
 };
 

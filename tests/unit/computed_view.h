@@ -1,20 +1,26 @@
 #pragma once
 
-#include "model/devices.h"
+#include "model/constants.h"
 #include "model/display_list.h"
-#include "model/state.h"
-#include "projection/pipeline.h"
+#include "model/inputs.h"
+#include "model/net_style.h"
+#include "scene/pipeline.h"
 
 namespace kyrenite {
 
-// A state with its canvas and window surfaces, ready to be computed once.
+// Inputs with their canvas and window surfaces and the projection last computed from them.
 struct ComputedView {
-  State s;
-  DisplayList canvas{9255, 8295};
-  DisplayList window{10275, 12115};
-  Devices devices{&canvas, &window, nullptr};
+  ProjectionInputs inputs;
+  WulffNet net;
+  double limit_r = 15000;
+  DisplayList canvas{kCanvasWidth, kCanvasHeight};
+  DisplayList window{kWindowWidth, kWindowHeight};
+  Projection projection;
 
-  void compute() { calc_and_draw(s, devices); }
+  void compute() {
+    projection = calc_and_draw(inputs, net, limit_r, canvas);
+    print_report(projection.report, window);
+  }
 };
 
 }  // namespace kyrenite

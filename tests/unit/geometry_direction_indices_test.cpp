@@ -12,8 +12,8 @@ struct Coefs {
   double a, b, c;
 };
 
-Coefs coefs(const State& s, double x, double y, double z) {
-  return {coef_a(s, x, y, z), coef_b(s, x, y, z), coef_c(s, x, y, z)};
+Coefs coefs(const Basis& basis, const Vec3& v) {
+  return {coef_a(basis, v), coef_b(basis, v), coef_c(basis, v)};
 }
 
 void expect_coefs(const Coefs& got, double a, double b, double c, double tol) {
@@ -34,32 +34,33 @@ std::ostream& operator<<(std::ostream& os, const ViewCase& s) { return os << s.n
 
 class DirectionIndices : public ::testing::TestWithParam<ViewCase> {
  protected:
-  State s;
+  ProjectionInputs in;
+  ViewFrame frame;
   void SetUp() override {
     const ViewCase& p = GetParam();
-    s.at = p.a, s.bt = p.b, s.ct = p.c, s.alphat = p.alpha, s.betat = p.beta, s.gammat = p.gamma;
-    s.ht = p.h, s.kt = p.k, s.lt = p.l;
-    s.面方位投影 = p.plane, s.軸方位投影 = !p.plane;
-    s.Coss = std::cos(p.turn), s.Sins = std::sin(p.turn);
-    build_view_frame(s);
+    in.cell = {p.a, p.b, p.c, p.alpha, p.beta, p.gamma};
+    in.direction = {p.h, p.k, p.l};
+    in.direction_kind = p.plane ? DirectionKind::plane : DirectionKind::axis;
+    in.turn = {std::cos(p.turn), std::sin(p.turn)};
+    frame = build_view_frame(in);
+  }
+  // The turned basis the indices are read on.
+  const Basis& turned() const {
+    return in.direction_kind == DirectionKind::plane ? frame.turned_reciprocal : frame.turned_real;
   }
   Vec3 basis(int i) const {
-    if (s.面方位投影) {
-      const Vec3 v[] = {
-          {s.xatt, s.yatt, s.zatt}, {s.xbtt, s.ybtt, s.zbtt}, {s.xctt, s.yctt, s.zctt}};
-      return v[i];
-    }
-    const Vec3 v[] = {{s.z_xatt, s.z_yatt, s.z_zatt},
-                      {s.z_xbtt, s.z_ybtt, s.z_zbtt},
-                      {s.z_xctt, s.z_yctt, s.z_zctt}};
+    const Basis& b = turned();
+    const Vec3 v[] = {b.a, b.b, b.c};
     return v[i];
   }
+  Coefs read(const Vec3& v) const { return coefs(turned(), v); }
   // Length of h·A + k·B + l·C; turning the basis keeps it.
   double direction_length() const {
     const Vec3 a = basis(0), b = basis(1), c = basis(2);
-    const double x = s.ht * a.x + s.kt * b.x + s.lt * c.x;
-    const double y = s.ht * a.y + s.kt * b.y + s.lt * c.y;
-    const double z = s.ht * a.z + s.kt * b.z + s.lt * c.z;
+    const Vec3& d = in.direction;
+    const double x = d.x * a.x + d.y * b.x + d.z * c.x;
+    const double y = d.x * a.y + d.y * b.y + d.z * c.y;
+    const double z = d.x * a.z + d.y * b.z + d.z * c.z;
     return std::sqrt(x * x + y * y + z * z);
   }
 };
@@ -67,18 +68,18 @@ class DirectionIndices : public ::testing::TestWithParam<ViewCase> {
 TEST_P(DirectionIndices, EachBasisVectorGivesItsUnitCoefficients) {
   for (int i = 0; i < 3; ++i) {
     const Vec3 v = basis(i);
-    expect_coefs(coefs(s, v.x, v.y, v.z), i == 0, i == 1, i == 2, 1e-12);
+    expect_coefs(read(v), i == 0, i == 1, i == 2, 1e-12);
   }
 }
 
 TEST_P(DirectionIndices, TheViewerAxisGivesTheNormalisedProjectionIndices) {
   const double n = direction_length();
-  expect_coefs(coefs(s, -1, 0, 0), s.ht / n, s.kt / n, s.lt / n, 1e-12);
+  expect_coefs(read({-1, 0, 0}), in.direction.x / n, in.direction.y / n, in.direction.z / n, 1e-12);
 }
 
 TEST_P(DirectionIndices, ScaleWithTheDirectionAndRecombineIt) {
   const double x = 0.3, y = -0.7, z = 1.1;
-  const Coefs one = coefs(s, x, y, z), two = coefs(s, 2 * x, 2 * y, 2 * z);
+  const Coefs one = read({x, y, z}), two = read({2 * x, 2 * y, 2 * z});
   expect_coefs(two, 2 * one.a, 2 * one.b, 2 * one.c, 1e-12);
   const Vec3 a = basis(0), b = basis(1), c = basis(2);
   EXPECT_NEAR(one.a * a.x + one.b * b.x + one.c * c.x, x, 1e-12);
@@ -96,20 +97,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DirectionIndicesDefault, ViewerAxisIsOneZeroZero) {
-  State s;
-  build_view_frame(s);
-  expect_coefs(coefs(s, -1, 0, 0), 1, 0, 0, 1e-14);
-  expect_coefs(coefs(s, -0.5, 0.5, 0), 0.5, -0.5, 0, 1e-14);
+  const ViewFrame frame = build_view_frame(ProjectionInputs{});
+  expect_coefs(coefs(frame.turned_reciprocal, {-1, 0, 0}), 1, 0, 0, 1e-14);
+  expect_coefs(coefs(frame.turned_reciprocal, {-0.5, 0.5, 0}), 0.5, -0.5, 0, 1e-14);
 }
 
-TEST(DirectionIndicesDefault, ReadsTheProjectionKindAtEachCall) {
-  State s;
-  s.at = 2;
-  build_view_frame(s);
-  const double x = s.z_xatt, y = s.z_yatt, z = s.z_zatt;  // the real a in the view frame
-  expect_coefs(coefs(s, x, y, z), 4, 0, 0, 1e-12);        // a = 4 a* when |a| = 2
-  s.面方位投影 = false, s.軸方位投影 = true;
-  expect_coefs(coefs(s, x, y, z), 1, 0, 0, 1e-12);
+TEST(DirectionIndicesDefault, ReadsTheVectorOnTheBasisItIsGiven) {
+  ProjectionInputs in;
+  in.cell.at = 2;
+  const ViewFrame frame = build_view_frame(in);
+  const Vec3 a = frame.turned_real.a;                               // the real a in the view frame
+  expect_coefs(coefs(frame.turned_reciprocal, a), 4, 0, 0, 1e-12);  // a = 4 a* when |a| = 2
+  expect_coefs(coefs(frame.turned_real, a), 1, 0, 0, 1e-12);
 }
 
 }  // namespace

@@ -25,20 +25,19 @@ std::ostream& operator<<(std::ostream& os, const CellCase& c) { return os << c.n
 
 class LatticeBasis : public ::testing::TestWithParam<CellCase> {
  protected:
-  State s;
+  Basis real_basis, reci_basis;
   void SetUp() override {
     const Constants& c = GetParam().in;
-    s.at = c.a, s.bt = c.b, s.ct = c.c;
-    s.alphat = c.alpha, s.betat = c.beta, s.gammat = c.gamma;
-    calc_real_basis(s);
-    calc_reci_basis(s);
+    real_basis = calc_real_basis(Cell{c.a, c.b, c.c, c.alpha, c.beta, c.gamma});
+    reci_basis = calc_reci_basis(real_basis);
   }
-  V3 a() const { return {s.real_xa, s.real_ya, s.real_za}; }
-  V3 b() const { return {s.real_xb, s.real_yb, s.real_zb}; }
-  V3 c() const { return {s.real_xc, s.real_yc, s.real_zc}; }
-  V3 ra() const { return {s.reci_xa, s.reci_ya, s.reci_za}; }
-  V3 rb() const { return {s.reci_xb, s.reci_yb, s.reci_zb}; }
-  V3 rc() const { return {s.reci_xc, s.reci_yc, s.reci_zc}; }
+  static V3 of(const Vec3& v) { return {v.x, v.y, v.z}; }
+  V3 a() const { return of(real_basis.a); }
+  V3 b() const { return of(real_basis.b); }
+  V3 c() const { return of(real_basis.c); }
+  V3 ra() const { return of(reci_basis.a); }
+  V3 rb() const { return of(reci_basis.b); }
+  V3 rc() const { return of(reci_basis.c); }
 };
 
 double dot(const V3& u, const V3& v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; }
@@ -52,7 +51,7 @@ TEST_P(LatticeBasis, MatchesTheKnownCell) {
   EXPECT_EQ(a(), (V3{p.in.a, 0, 0}));
   expect_near(b(), p.real_b, p.tolerance);
   expect_near(c(), p.real_c, p.tolerance);
-  EXPECT_NEAR(cell_volume(s), p.volume, p.tolerance * p.volume);
+  EXPECT_NEAR(cell_volume(real_basis), p.volume, p.tolerance * p.volume);
 }
 
 TEST_P(LatticeBasis, ReciprocalIsDualToReal) {
@@ -61,15 +60,6 @@ TEST_P(LatticeBasis, ReciprocalIsDualToReal) {
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(dot(real[i], reci[j]), i == j ? 1 : 0, 1e-14);
   }
-}
-
-TEST_P(LatticeBasis, SavedCopiesEqualTheWorkingFields) {
-  EXPECT_EQ(a(), (V3{s.s_real_xa, s.s_real_ya, s.s_real_za}));
-  EXPECT_EQ(b(), (V3{s.s_real_xb, s.s_real_yb, s.s_real_zb}));
-  EXPECT_EQ(c(), (V3{s.s_real_xc, s.s_real_yc, s.s_real_zc}));
-  EXPECT_EQ(ra(), (V3{s.s_reci_xa, s.s_reci_ya, s.s_reci_za}));
-  EXPECT_EQ(rb(), (V3{s.s_reci_xb, s.s_reci_yb, s.s_reci_zb}));
-  EXPECT_EQ(rc(), (V3{s.s_reci_xc, s.s_reci_yc, s.s_reci_zc}));
 }
 
 // clang-format off
@@ -89,27 +79,26 @@ INSTANTIATE_TEST_SUITE_P(Cells, LatticeBasis, ::testing::ValuesIn(kCells),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LatticeBasisExact, CubicHasExactZerosOffTheDiagonal) {
-  State s;
-  calc_real_basis(s);
-  calc_reci_basis(s);
-  EXPECT_EQ(s.real_yb, 0.9999999999999989);
-  EXPECT_EQ(s.real_zc, 0.9999999999999978);
-  for (double off : {s.real_xb, s.real_zb, s.real_xc, s.real_yc, s.reci_ya, s.reci_za, s.reci_xb,
-                     s.reci_zb, s.reci_xc, s.reci_yc}) {
+  const Basis real = calc_real_basis(Cell{});
+  const Basis reci = calc_reci_basis(real);
+  EXPECT_EQ(real.b.y, 0.9999999999999989);
+  EXPECT_EQ(real.c.z, 0.9999999999999978);
+  for (double off : {real.b.x, real.b.z, real.c.x, real.c.y, reci.a.y, reci.a.z, reci.b.x, reci.b.z,
+                     reci.c.x, reci.c.y}) {
     EXPECT_EQ(off, 0);
   }
-  for (double diag : {s.reci_xa, s.reci_yb, s.reci_zc}) EXPECT_NEAR(diag, 1, 3e-15);
+  for (double diag : {reci.a.x, reci.b.y, reci.c.z}) EXPECT_NEAR(diag, 1, 3e-15);
 }
 
 TEST(LatticeBasisExact, HexagonalReciprocal) {
-  State s;
-  s.ct = 1.6, s.gammat = 120;
-  calc_real_basis(s);
-  calc_reci_basis(s);
-  EXPECT_EQ(s.real_xb, -0.49999994537661685);
-  EXPECT_NEAR(s.reci_xa, 1, 1e-14);
-  EXPECT_NEAR(s.reci_ya, 0.57735019, 1e-8);
-  EXPECT_NEAR(s.reci_zc, 0.625, 1e-14);
+  Cell cell;
+  cell.ct = 1.6, cell.gammat = 120;
+  const Basis real = calc_real_basis(cell);
+  const Basis reci = calc_reci_basis(real);
+  EXPECT_EQ(real.b.x, -0.49999994537661685);
+  EXPECT_NEAR(reci.a.x, 1, 1e-14);
+  EXPECT_NEAR(reci.a.y, 0.57735019, 1e-8);
+  EXPECT_NEAR(reci.c.z, 0.625, 1e-14);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "geometry/projection_frame.h"
-#include "geometry/vector_functions.h"
 
 namespace kyrenite {
 namespace {
@@ -19,41 +18,47 @@ struct FrameCase {
 
 std::ostream& operator<<(std::ostream& os, const FrameCase& c) { return os << c.name; }
 
-State cubic_frame(double h, double k, double l) {
-  State s;
-  s.ht = h, s.kt = k, s.lt = l;
-  build_view_frame(s);
-  return s;
+ViewFrame cubic_frame(double h, double k, double l) {
+  ProjectionInputs in;
+  in.direction = {h, k, l};
+  return build_view_frame(in);
+}
+
+Row row(const ViewFrame& f, int i) {
+  const Vec3 r = f.rotation.CS.row_copy(i);
+  return {r.x, r.y, r.z};
 }
 
 class CubicFrame : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(CubicFrame, RowsMatch) {
   const FrameCase& c = GetParam();
-  const State s = cubic_frame(c.h, c.k, c.l);
-  const Row rows[] = {{s.CS11, s.CS12, s.CS13}, {s.CS21, s.CS22, s.CS23}, {s.CS31, s.CS32, s.CS33}};
+  const ViewFrame s = cubic_frame(c.h, c.k, c.l);
+  const Row rows[] = {row(s, 0), row(s, 1), row(s, 2)};
   const Row want[] = {c.r1, c.r2, c.r3};
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(rows[i][j], want[i][j], 1e-8) << i << ',' << j;
   }
-  EXPECT_NEAR(s.SL1, c.r1[0], 1e-8);
-  EXPECT_NEAR(s.SL2, c.r1[1], 1e-8);
-  EXPECT_NEAR(s.SL3, c.r1[2], 1e-8);
-  EXPECT_EQ(s.CS23, 0);
+  EXPECT_NEAR(s.rotation.SL.x, c.r1[0], 1e-8);
+  EXPECT_NEAR(s.rotation.SL.y, c.r1[1], 1e-8);
+  EXPECT_NEAR(s.rotation.SL.z, c.r1[2], 1e-8);
+  EXPECT_EQ(s.rotation.CS[1][2], 0);
 }
 
 TEST_P(CubicFrame, IsARightHandedRotationThatSendsDToTheNegativeFirstAxis) {
   const FrameCase& c = GetParam();
-  const State s = cubic_frame(c.h, c.k, c.l);
-  const Row r1{s.CS11, s.CS12, s.CS13}, r2{s.CS21, s.CS22, s.CS23}, r3{s.CS31, s.CS32, s.CS33};
-  EXPECT_NEAR(CrossProX(r1[0], r1[1], r1[2], r2[0], r2[1], r2[2], 1), r3[0], 1e-15);
-  EXPECT_NEAR(CrossProY(r1[0], r1[1], r1[2], r2[0], r2[1], r2[2], 1), r3[1], 1e-15);
-  EXPECT_NEAR(CrossProZ(r1[0], r1[1], r1[2], r2[0], r2[1], r2[2], 1), r3[2], 1e-15);
-  const Vec3 d = projection_direction(s);
+  const ViewFrame s = cubic_frame(c.h, c.k, c.l);
+  const Mat33& CS = s.rotation.CS;
+  const Vec3 r1_x_r2 = CS.row_copy(0).cross(CS.row_copy(1)), r3 = CS.row_copy(2);
+  EXPECT_NEAR(r1_x_r2.x, r3.x, 1e-15);
+  EXPECT_NEAR(r1_x_r2.y, r3.y, 1e-15);
+  EXPECT_NEAR(r1_x_r2.z, r3.z, 1e-15);
+  const Vec3 d = projection_direction(s.incident(), {c.h, c.k, c.l});
   const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  EXPECT_NEAR(rotax(s, d.x, d.y, d.z), -length, 1e-14);
-  EXPECT_NEAR(rotay(s, d.x, d.y, d.z), 0, 1e-14);
-  EXPECT_NEAR(rotaz(s, d.x, d.y, d.z), 0, 1e-14);
+  const Vec3 rotated = CS.multiply(d);
+  EXPECT_NEAR(rotated.x, -length, 1e-14);
+  EXPECT_NEAR(rotated.y, 0, 1e-14);
+  EXPECT_NEAR(rotated.z, 0, 1e-14);
 }
 
 constexpr double q3 = 0.57735027, q2 = 0.70710678, q6 = 0.40824829, q23 = 0.81649658;
@@ -68,66 +73,60 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ProjectionFrame, AlongZTakesTheXAxisForTheAzimuth) {
-  const State s = cubic_frame(0, 0, 1);
-  EXPECT_EQ(s.CS21, -0.0);
-  EXPECT_EQ(s.CS22, 1);
+  const ViewFrame s = cubic_frame(0, 0, 1);
+  EXPECT_EQ(s.rotation.CS[1][0], -0.0);
+  EXPECT_EQ(s.rotation.CS[1][1], 1);
 }
 
 TEST(ProjectionFrame, ScalingTheIndices) {
-  const State base = cubic_frame(1, 2, 3);
+  const Rotation base = cubic_frame(1, 2, 3).rotation;
   for (double f : {2.0, 0.5, 7.0, -1.0, -3.0}) {
-    const State s = cubic_frame(f, 2 * f, 3 * f);
+    const Rotation s = cubic_frame(f, 2 * f, 3 * f).rotation;
     const double sign = f > 0 ? 1 : -1;
-    EXPECT_NEAR(s.SL1, sign * base.SL1, 1e-15) << f;
-    EXPECT_NEAR(s.SL2, sign * base.SL2, 1e-15) << f;
-    EXPECT_NEAR(s.SL3, sign * base.SL3, 1e-15) << f;
+    EXPECT_NEAR(s.SL.x, sign * base.SL.x, 1e-15) << f;
+    EXPECT_NEAR(s.SL.y, sign * base.SL.y, 1e-15) << f;
+    EXPECT_NEAR(s.SL.z, sign * base.SL.z, 1e-15) << f;
     if (f > 0) {
-      for (auto [got, want] : {std::pair{s.CS11, base.CS11},
-                               {s.CS12, base.CS12},
-                               {s.CS13, base.CS13},
-                               {s.CS21, base.CS21},
-                               {s.CS22, base.CS22},
-                               {s.CS31, base.CS31},
-                               {s.CS32, base.CS32},
-                               {s.CS33, base.CS33}}) {
-        EXPECT_NEAR(got, want, 1e-15) << f;
+      for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) EXPECT_NEAR(s.CS[i][j], base.CS[i][j], 1e-15) << f;
       }
     }
   }
 }
 
 TEST(TurnIntoView, AppliesTheInPlaneTurnToTheRotatedVector) {
-  State s = cubic_frame(1, 1, 1);
-  const Vec3 plain = turn_into_view(s, 0.3, -1.2, 2.5);
-  EXPECT_EQ(plain.x, rotax(s, 0.3, -1.2, 2.5));
-  EXPECT_EQ(plain.y, rotay(s, 0.3, -1.2, 2.5));
-  EXPECT_EQ(plain.z, rotaz(s, 0.3, -1.2, 2.5));
-  s.Coss = std::cos(0.4), s.Sins = std::sin(0.4);
-  const Vec3 turned = turn_into_view(s, 0.3, -1.2, 2.5);
+  const Rotation s = cubic_frame(1, 1, 1).rotation;
+  const Vec3 v{0.3, -1.2, 2.5};
+  const Vec3 plain = turn_into_view(s, Turn{}, v);
+  const Vec3 rotated = s.CS.multiply(v);
+  EXPECT_EQ(plain.x, rotated.x);
+  EXPECT_EQ(plain.y, rotated.y);
+  EXPECT_EQ(plain.z, rotated.z);
+  const Turn t{std::cos(0.4), std::sin(0.4)};
+  const Vec3 turned = turn_into_view(s, t, v);
   EXPECT_EQ(turned.x, plain.x);
-  EXPECT_EQ(turned.y, s.Coss * plain.y + s.Sins * plain.z);
-  EXPECT_EQ(turned.z, s.Coss * plain.z - s.Sins * plain.y);
+  EXPECT_EQ(turned.y, t.Coss * plain.y + t.Sins * plain.z);
+  EXPECT_EQ(turned.z, t.Coss * plain.z - t.Sins * plain.y);
   // A quarter turn carries the third axis onto the second.
-  s.Coss = 0, s.Sins = 1;
-  const Vec3 quarter = turn_into_view(s, 0.3, -1.2, 2.5);
+  const Vec3 quarter = turn_into_view(s, Turn{0, 1}, v);
   EXPECT_EQ(quarter.y, plain.z);
   EXPECT_EQ(quarter.z, -plain.y);
 }
 
 TEST(BuildViewFrame, TurnsBothBasesWhateverTheProjectionKind) {
   for (bool plane : {true, false}) {
-    State s;
-    s.at = 5, s.bt = 6, s.ct = 7, s.alphat = 80, s.betat = 95, s.gammat = 100;
-    s.ht = 1, s.kt = -2, s.lt = 3;
-    s.面方位投影 = plane, s.軸方位投影 = !plane;
-    s.Coss = std::cos(1.0), s.Sins = std::sin(1.0);
-    build_view_frame(s);
-    const Vec3 ra = turn_into_view(s, s.reci_xa, s.reci_ya, s.reci_za);
-    const Vec3 c = turn_into_view(s, s.real_xc, s.real_yc, s.real_zc);
-    EXPECT_EQ(s.xatt, ra.x);
-    EXPECT_EQ(s.zatt, ra.z);
-    EXPECT_EQ(s.z_yctt, c.y);
-    EXPECT_EQ(plane ? s.reci_xb : s.real_xb, s.xbt);
+    ProjectionInputs in;
+    in.cell = {5, 6, 7, 80, 95, 100};
+    in.direction = {1, -2, 3};
+    in.direction_kind = plane ? DirectionKind::plane : DirectionKind::axis;
+    in.turn = {std::cos(1.0), std::sin(1.0)};
+    const ViewFrame s = build_view_frame(in);
+    const Vec3 ra = turn_into_view(s.rotation, s.turn, s.reciprocal.a);
+    const Vec3 c = turn_into_view(s.rotation, s.turn, s.real.c);
+    EXPECT_EQ(s.turned_reciprocal.a.x, ra.x);
+    EXPECT_EQ(s.turned_reciprocal.a.z, ra.z);
+    EXPECT_EQ(s.turned_real.c.y, c.y);
+    EXPECT_EQ(plane ? s.reciprocal.b.x : s.real.b.x, s.incident().b.x);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/projection_frame.h"
 #include "geometry/vector_functions.h"
 
 namespace kyrenite {
@@ -24,37 +25,28 @@ TEST(ZeroAdj, SnapsStrictlyBelowTheThreshold) {
   EXPECT_FALSE(std::signbit(zero_adj(-1e-9)));
 }
 
-TEST(CrossProduct, GivesTheScaledCrossProduct) {
-  EXPECT_EQ(CrossProX(0, 1, 0, 0, 0, 1, 1), 1);
-  EXPECT_EQ(CrossProY(0, 1, 0, 0, 0, 1, 1), 0);
-  EXPECT_EQ(CrossProZ(0, 1, 0, 0, 0, 1, 1), 0);
-  // (1, 2, 3) x (4, 5, 6) = (-3, 6, -3), halved.
-  EXPECT_EQ(CrossProX(1, 2, 3, 4, 5, 6, 2), -1.5);
-  EXPECT_EQ(CrossProY(1, 2, 3, 4, 5, 6, 2), 3);
-  EXPECT_EQ(CrossProZ(1, 2, 3, 4, 5, 6, 2), -1.5);
-}
-
-TEST(DotPro, AddsTheThreeProducts) { EXPECT_EQ(DotPro(1, 2, 3, 4, -5, 6), 12); }
-
 TEST(Determinant, IsOneForTheIdentityAndChangesSignWithASwap) {
-  EXPECT_EQ(determinant(1, 0, 0, 0, 1, 0, 0, 0, 1), 1);
-  EXPECT_EQ(determinant(0, 1, 0, 1, 0, 0, 0, 0, 1), -1);
-  EXPECT_EQ(determinant(2, -1, 0, 1, 3, 4, 0, 5, -2), -54);
-  EXPECT_EQ(determinant(1, 3, 0, 2, -1, 5, 4, 0, -2), -determinant(2, -1, 5, 1, 3, 0, 4, 0, -2));
-  EXPECT_EQ(determinant(1, 2, 3, 2, 4, 6, 7, 8, 9), 0);  // two parallel rows
+  EXPECT_EQ(determinant({1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 1);
+  EXPECT_EQ(determinant({0, 1, 0}, {1, 0, 0}, {0, 0, 1}), -1);
+  EXPECT_EQ(determinant({2, -1, 0}, {1, 3, 4}, {0, 5, -2}), -54);
+  EXPECT_EQ(determinant({1, 3, 0}, {2, -1, 5}, {4, 0, -2}),
+            -determinant({2, -1, 5}, {1, 3, 0}, {4, 0, -2}));
+  EXPECT_EQ(determinant({1, 2, 3}, {2, 4, 6}, {7, 8, 9}), 0);  // two parallel rows
 }
 
+// Without an in-plane turn a vector is carried into the view frame by the rows of CS alone.
 TEST(Rotation, RowsApplyCs) {
-  State s;
-  s.CS11 = 1, s.CS22 = 1, s.CS33 = 1;
-  EXPECT_EQ(rotax(s, 2, 3, 4), 2);
-  EXPECT_EQ(rotay(s, 2, 3, 4), 3);
-  EXPECT_EQ(rotaz(s, 2, 3, 4), 4);
-  s.CS11 = 1, s.CS12 = 2, s.CS13 = 3, s.CS21 = 4, s.CS22 = 5, s.CS23 = 6;
-  s.CS31 = 7, s.CS32 = 8, s.CS33 = 9;
-  EXPECT_EQ(rotax(s, 1, -1, 2), 5);
-  EXPECT_EQ(rotay(s, 1, -1, 2), 11);
-  EXPECT_EQ(rotaz(s, 1, -1, 2), 17);
+  const Turn none;
+  Rotation r{{}, Mat33(1, 0, 0, 0, 1, 0, 0, 0, 1)};
+  const Vec3 identity = turn_into_view(r, none, {2, 3, 4});
+  EXPECT_EQ(identity.x, 2);
+  EXPECT_EQ(identity.y, 3);
+  EXPECT_EQ(identity.z, 4);
+  r.CS = Mat33(1, 2, 3, 4, 5, 6, 7, 8, 9);
+  const Vec3 v = turn_into_view(r, none, {1, -1, 2});
+  EXPECT_EQ(v.x, 5);
+  EXPECT_EQ(v.y, 11);
+  EXPECT_EQ(v.z, 17);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "projection/print_page.h"
+#include "scene/print_page.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "model/display_list.h"
+#include "model/inputs.h"
+#include "model/net_style.h"
+#include "model/printer_settings.h"
+#include "model/tables.h"
 
 namespace kyrenite {
 namespace {
@@ -47,7 +51,7 @@ std::vector<Text> texts(const std::vector<DisplayItem>& items, std::size_t from 
 
 class PrintPageTest : public ::testing::Test {
  protected:
-  void print() { print_projection(s, devices); }
+  void print() { print_projection(s, tables, net, settings, page); }
 
   // The items drawn after the six header lines.
   std::vector<DisplayItem> after_header() const {
@@ -58,11 +62,11 @@ class PrintPageTest : public ::testing::Test {
   // Header statements of 1, 1, 1, 6, 6 and 6 printed items.
   static constexpr int kHeaderTexts = 21;
 
-  State s;
-  DisplayList canvas{9255, 8295};
-  DisplayList window{10275, 12115};
+  ProjectionInputs s;
+  Tables tables;
+  WulffNet net;
+  PrinterSettings settings;
   Page page;
-  Devices devices{&canvas, &window, &page};
 };
 
 // With the approximate metrics a narrow character is half the point size wide, a wide one the full
@@ -110,8 +114,6 @@ TEST_F(PrintPageTest, BeforeAnyComputationPrintsHeaderPrimitiveAndCentreMark) {
   EXPECT_DOUBLE_EQ(rest[0].r, 5620);
   EXPECT_DOUBLE_EQ(rest[1].r, 30);
   EXPECT_TRUE(page.ended());
-  EXPECT_EQ(s.out_mode, "ds");
-  EXPECT_TRUE(canvas.items().empty());
 }
 
 struct HeaderCase {
@@ -142,13 +144,9 @@ TEST_F(PrintPageTest, DirectionLineShowsIndicesAndOptions) {
   for (const HeaderCase& c : cases) {
     SCOPED_TRACE(c.name);
     page.Cls();
-    s.ht = c.ht;
-    s.kt = c.kt;
-    s.lt = c.lt;
-    s.面方位投影 = c.plane_direction;
-    s.軸方位投影 = !c.plane_direction;
-    s.面方位 = c.plane_display;
-    s.軸方位 = !c.plane_display;
+    s.direction = {c.ht, c.kt, c.lt};
+    s.direction_kind = c.plane_direction ? DirectionKind::plane : DirectionKind::axis;
+    s.shown = c.plane_display ? ShownKind::planes : ShownKind::axes;
     print();
     const auto line = texts(page.items(), 16, kHeaderTexts);
     std::vector<std::string> printed;
@@ -159,17 +157,9 @@ TEST_F(PrintPageTest, DirectionLineShowsIndicesAndOptions) {
 }
 
 TEST_F(PrintPageTest, PoleMarksAndLabelsUseThePrinterScaleAndFontSize) {
-  s.pr_font_size = 8;
-  s.pole_px = {0, 30, 99};
-  s.pole_py = {0, -40, 99};
-  s.pole_h = {1, 1, 7};
-  s.pole_k = {0, -1, 7};
-  s.pole_l = {0, 2, 7};
-  s.pole_count = 2;
-  s.axis_px = {50};
-  s.axis_py = {50};
-  s.axis_u = s.axis_v = s.axis_w = {1};
-  s.axis_count = 1;
+  settings.pr_font_size = 8;
+  tables.poles = {{1, 0, 0, {0, 0}, {}}, {1, -1, 2, {30, -40}, {}}};
+  tables.axes = {{1, 1, 1, {50, 50}, {}}};
   print();
   const auto rest = after_header();
   ASSERT_EQ(rest.size(), 10u);
@@ -198,24 +188,15 @@ TEST_F(PrintPageTest, PoleMarksAndLabelsUseThePrinterScaleAndFontSize) {
 }
 
 TEST_F(PrintPageTest, HexagonalLabelsCarryTheFourIndicesToo) {
-  s.hex_mode = true;
-  s.pole_px = s.pole_py = {0};
-  s.pole_h = {1};
-  s.pole_k = {0};
-  s.pole_l = {0};
-  s.pole_count = 1;
-  s.axis_px = s.axis_py = {0};
-  s.axis_u = {1};
-  s.axis_v = {0};
-  s.axis_w = {0};
-  s.axis_count = 1;
+  s.cell.gammat = 120;  // with alpha and beta at 90: hexagonal
+  tables.poles = {{1, 0, 0, {0, 0}, {}}};
+  tables.axes = {{1, 0, 0, {0, 0}, {}}};
   const std::vector<std::string> plane = {" 1 ", " 0 ", " 0 ", "(", " 1 ",
                                           " 0 ", "-1 ", " 0 ", ")"};
   const std::vector<std::string> axis = {" 1 ", " 0 ", " 0 ", "[", " 2 ", "-1 ", "-1 ", " 0 ", "]"};
   for (bool planes : {true, false}) {
     page.Cls();
-    s.面方位 = planes;
-    s.軸方位 = !planes;
+    s.shown = planes ? ShownKind::planes : ShownKind::axes;
     print();
     std::vector<std::string> printed;
     for (const Text& t : texts(after_header())) printed.push_back(t.text);
@@ -224,15 +205,9 @@ TEST_F(PrintPageTest, HexagonalLabelsCarryTheFourIndicesToo) {
 }
 
 TEST_F(PrintPageTest, ZoneTracesAndNetGoToThePrinterBeforeTheDocumentEnds) {
-  s.axis_px = {100};
-  s.axis_py = {0};
-  s.axis_u = {0};
-  s.axis_v = {1};
-  s.axis_w = {0};
-  s.axis_count = 1;
-  s.zone_list(0, 0) = 0;
-  s.zone_count = 1;
-  s.wulff_on = 1;
+  tables.axes = {{0, 1, 0, {100, 0}, {}}};
+  tables.zones = {0};
+  net.on = true;
   print();
   const auto rest = after_header();
   ASSERT_GE(rest.size(), 4u);
@@ -248,22 +223,19 @@ TEST_F(PrintPageTest, ZoneTracesAndNetGoToThePrinterBeforeTheDocumentEnds) {
   EXPECT_EQ(net_primitive.width, 3);
   EXPECT_EQ(page.ended_after, page.items().size());
   EXPECT_GT(page.items().size(), 1000u);
-  EXPECT_EQ(s.out_dev, OutDevice::printer);
-  EXPECT_EQ(s.out_mode, "ds");
-  EXPECT_TRUE(canvas.items().empty());
 }
 
 TEST_F(PrintPageTest, NoNetWhileItIsSwitchedOff) {
-  s.wulff_on = 0;
+  net.on = false;
   print();
   EXPECT_EQ(after_header().size(), 2u);
 }
 
-TEST_F(PrintPageTest, FailingPrinterStillLeavesDisplayMode) {
-  s.wulff_on = 1;
+TEST_F(PrintPageTest, FailingPrinterPassesItsErrorOn) {
+  net.on = true;
   page.fail = true;
   EXPECT_THROW(print(), std::runtime_error);
-  EXPECT_EQ(s.out_mode, "ds");
+  EXPECT_EQ(page.ended_after, page.items().size());
 }
 
 }  // namespace

@@ -5,26 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "model/devices.h"
+#include "geometry/projection_frame.h"
+#include "model/constants.h"
 #include "model/display_list.h"
-#include "model/state.h"
+#include "model/inputs.h"
+#include "model/tables.h"
 
 namespace kyrenite {
 
-// A state with canvas and window recorded as display lists.
+// The start-up inputs, their tables, and canvas, window and page recorded as display lists.
 class ProjectionTest : public testing::Test {
  protected:
   using Kind = DisplayItem::Kind;
 
-  // The bases of the start-up cell turned for the direction (1 0 0): the view frame's rows are
-  // (-1 0 0), (0 -1 0), (0 0 1), so (h k l) lands at (-h, -k, l).
-  void use_start_up_view() {
-    s.xatt = -1, s.yatt = 0, s.zatt = 0;
-    s.xbtt = 0, s.ybtt = -1, s.zbtt = 0;
-    s.xctt = 0, s.yctt = 0, s.zctt = 1;
-    s.z_xatt = -1, s.z_yatt = 0, s.z_zatt = 0;
-    s.z_xbtt = 0, s.z_ybtt = -1, s.z_zbtt = 0;
-    s.z_xctt = 0, s.z_yctt = 0, s.z_zctt = 1;
+  // The frame of the start-up cell for the direction (1 0 0) with exact bases: the view frame's
+  // rows are (-1 0 0), (0 -1 0), (0 0 1), so (h k l) lands at (-h, -k, l).
+  static ViewFrame start_up_view() {
+    ViewFrame view = build_view_frame(ProjectionInputs{});
+    view.turned_reciprocal = {{-1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
+    view.turned_real = view.turned_reciprocal;
+    return view;
   }
 
   std::vector<DisplayItem> items(const DisplayList& list, Kind kind) const {
@@ -43,23 +43,19 @@ class ProjectionTest : public testing::Test {
     return found;
   }
 
-  int pole_slot(int h, int k, int l) const {
-    for (int j = 0; j < s.pole_count; ++j) {
-      if (s.pole_h[j] == h && s.pole_k[j] == k && s.pole_l[j] == l) return j;
+  static int slot_of(const std::vector<TableEntry>& table, int i, int j, int k) {
+    for (int n = 0; n < static_cast<int>(table.size()); ++n) {
+      if (table[n].i == i && table[n].j == j && table[n].k == k) return n;
     }
     return -1;
   }
 
-  int axis_slot(int u, int v, int w) const {
-    for (int j = 0; j < s.axis_count; ++j) {
-      if (s.axis_u[j] == u && s.axis_v[j] == v && s.axis_w[j] == w) return j;
-    }
-    return -1;
-  }
+  int pole_slot(int h, int k, int l) const { return slot_of(tables.poles, h, k, l); }
+  int axis_slot(int u, int v, int w) const { return slot_of(tables.axes, u, v, w); }
 
   int zone_of(int u, int v, int w) const {
-    for (int z = 0; z < s.zone_count; ++z) {
-      if (s.zone_list(0, z) == axis_slot(u, v, w)) return z;
+    for (int z = 0; z < static_cast<int>(tables.zones.size()); ++z) {
+      if (tables.zones[z] == axis_slot(u, v, w)) return z;
     }
     return -1;
   }
@@ -74,11 +70,12 @@ class ProjectionTest : public testing::Test {
     return text;
   }
 
-  State s;
-  DisplayList canvas{9255, 8295};
-  DisplayList window{10275, 12115};
+  ProjectionInputs inputs;
+  ViewFrame view = start_up_view();
+  Tables tables;
+  DisplayList canvas{kCanvasWidth, kCanvasHeight};
+  DisplayList window{kWindowWidth, kWindowHeight};
   DisplayList printer{11900, 16840};
-  Devices devices{&canvas, &window, &printer};
 };
 
 }  // namespace kyrenite

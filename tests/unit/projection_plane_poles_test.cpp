@@ -3,54 +3,55 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 #include "projection/index_enumeration.h"
-#include "projection/plane_poles.h"
+#include "projection/plot_coordinates.h"
+#include "projection/poles_and_axes.h"
 #include "projection_fixture.h"
+#include "scene/pipeline.h"
 
 namespace kyrenite {
 namespace {
 
 class PlanePoles : public ProjectionTest {
  protected:
-  void SetUp() override { use_start_up_view(); }
+  Fill plot() { return plot_plane_poles(inputs, view, canvas, tables); }
+  int pole_count() const { return static_cast<int>(tables.poles.size()); }
 };
 
 TEST_F(PlanePoles, StartUpValuesStoreTheFiftySevenVisibleReducedPoles) {
-  s.zone_count = 9;
-  plot_plane_poles(s, devices);
+  EXPECT_EQ(plot(), Fill::complete);
 
-  EXPECT_EQ(s.pole_count, 57);
-  EXPECT_EQ(s.zone_count, 0);
+  EXPECT_EQ(pole_count(), 57);
   int on_primitive = 0;
-  for (int j = 0; j < s.pole_count; ++j) {
-    const int h = static_cast<int>(s.pole_h[j]), k = static_cast<int>(s.pole_k[j]),
-              l = static_cast<int>(s.pole_l[j]);
+  for (const TableEntry& e : tables.poles) {
+    const int h = e.i, k = e.j, l = e.k;
     EXPECT_GE(h, 0);
     EXPECT_LE(h * h + k * k + l * l, 9);
     EXPECT_EQ(std::gcd(std::gcd(h, k), l), 1);
-    EXPECT_EQ(s.pole_vx[j], -h);
-    EXPECT_EQ(s.pole_vy[j], -k);
-    EXPECT_EQ(s.pole_vz[j], l);
+    EXPECT_EQ(e.v.x, -h);
+    EXPECT_EQ(e.v.y, -k);
+    EXPECT_EQ(e.v.z, l);
     if (h == 0) {
       ++on_primitive;
-      EXPECT_NEAR(std::hypot(s.pole_px[j], s.pole_py[j]), 100, 1e-9);
+      EXPECT_NEAR(std::hypot(e.p.x, e.p.y), 100, 1e-9);
     }
   }
   EXPECT_EQ(on_primitive, 16);
 
   const int centre = pole_slot(1, 0, 0);
   ASSERT_GE(centre, 0);
-  EXPECT_NEAR(s.pole_px[centre], 0, 1e-12);
-  EXPECT_NEAR(s.pole_py[centre], 0, 1e-12);
+  EXPECT_NEAR(tables.poles[centre].p.x, 0, 1e-12);
+  EXPECT_NEAR(tables.poles[centre].p.y, 0, 1e-12);
   const int p = pole_slot(1, -1, 0);
-  EXPECT_NEAR(s.pole_px[p], 0, 1e-9);
-  EXPECT_NEAR(s.pole_py[p], 100 / (1 + std::sqrt(2.0)), 1e-9);
+  EXPECT_NEAR(tables.poles[p].p.x, 0, 1e-9);
+  EXPECT_NEAR(tables.poles[p].p.y, 100 / (1 + std::sqrt(2.0)), 1e-9);
 }
 
 TEST_F(PlanePoles, EachPoleIsMarkedAndLabelledFromItsCentre) {
-  s.ds_font_size = 12;
-  plot_plane_poles(s, devices);
+  inputs.ds_font_size = 12;
+  plot();
 
   EXPECT_EQ(marks(canvas).size(), 57u);
   EXPECT_EQ(canvas.FontSize, 12);
@@ -69,14 +70,16 @@ TEST_F(PlanePoles, EachPoleIsMarkedAndLabelledFromItsCentre) {
   EXPECT_DOUBLE_EQ(all[mark].x1, 4500);
   EXPECT_NEAR(all[mark].y1, 4050 - 40 * 100 / (1 + std::sqrt(2.0)), 1e-9);
   EXPECT_EQ(label_from(mark + 1), " 1 -1  0 ");
-  // plot_point leaves the canvas position of the last mark in prj_z, prj_y.
-  EXPECT_EQ(s.prj_z, all[all.size() - 4].x1);
-  EXPECT_EQ(s.prj_y, all[all.size() - 4].y1);
+  // plot_point answers the canvas position of the mark it drew.
+  DisplayList other(kCanvasWidth, kCanvasHeight);
+  const MapPoint last = plot_point(other, inputs.MapD, tables.poles.back().p);
+  EXPECT_EQ(last.x, all[all.size() - 4].x1);
+  EXPECT_EQ(last.y, all[all.size() - 4].y1);
 }
 
 TEST_F(PlanePoles, HexagonalLabelAddsTheFourIndexFormAndEndsTheLine) {
-  s.hex_mode = true;
-  plot_plane_poles(s, devices);
+  inputs.cell.gammat = 120;  // with alpha and beta at 90: hexagonal
+  plot();
 
   const std::size_t mark = 10 * static_cast<std::size_t>(pole_slot(1, 0, -1));
   ASSERT_EQ(canvas.items()[mark].kind, Kind::circle);
@@ -86,40 +89,43 @@ TEST_F(PlanePoles, HexagonalLabelAddsTheFourIndexFormAndEndsTheLine) {
 }
 
 TEST_F(PlanePoles, WithAxesShownTheTableIsTheSameButNothingIsDrawn) {
-  plot_plane_poles(s, devices);
-  const std::vector<double> px(s.pole_px.begin(), s.pole_px.begin() + s.pole_count);
+  plot();
+  std::vector<double> px;
+  for (const TableEntry& e : tables.poles) px.push_back(e.p.x);
 
-  State other = s;
-  other.面方位 = false;
-  other.軸方位 = true;
-  DisplayList other_canvas(9255, 8295);
-  Devices other_devices{&other_canvas, &window, nullptr};
-  plot_plane_poles(other, other_devices);
+  ProjectionInputs other = inputs;
+  other.shown = ShownKind::axes;
+  DisplayList other_canvas(kCanvasWidth, kCanvasHeight);
+  Tables other_tables;
+  plot_plane_poles(other, view, other_canvas, other_tables);
 
-  EXPECT_EQ(other.pole_count, 57);
-  EXPECT_EQ(std::vector<double>(other.pole_px.begin(), other.pole_px.begin() + 57), px);
+  ASSERT_EQ(other_tables.poles.size(), 57u);
+  std::vector<double> other_px;
+  for (const TableEntry& e : other_tables.poles) other_px.push_back(e.p.x);
+  EXPECT_EQ(other_px, px);
   EXPECT_TRUE(other_canvas.items().empty());
 }
 
 TEST_F(PlanePoles, SymmetricDisplayOfTheUnitCubeKeepsTheSamePoles) {
-  plot_plane_poles(s, devices);
-  const std::vector<double> h(s.pole_h.begin(), s.pole_h.begin() + s.pole_count);
-  s.対称表示機能 = true;
-  s.非対称表示機能 = false;
-  plot_plane_poles(s, devices);
-  EXPECT_EQ(s.pole_count, 57);
-  EXPECT_EQ(std::vector<double>(s.pole_h.begin(), s.pole_h.begin() + 57), h);
+  const auto h_of = [this] {
+    std::vector<int> h;
+    for (const TableEntry& e : tables.poles) h.push_back(e.i);
+    return h;
+  };
+  plot();
+  const std::vector<int> h = h_of();
+  inputs.対称表示機能 = true;
+  plot();
+  EXPECT_EQ(pole_count(), 57);
+  EXPECT_EQ(h_of(), h);
 }
 
 TEST_F(PlanePoles, SymmetricDisplayCutsAtTheSearchDiameter) {
-  s.対称表示機能 = true;
-  s.skr1 = 1.5;  // |g| <= 1.5: (1 0 0), (1 ±1 0), (1 0 ±1) and eight with h = 0
-  plot_plane_poles(s, devices);
-  for (int j = 0; j < s.pole_count; ++j) {
-    EXPECT_LE(s.pole_h[j] * s.pole_h[j] + s.pole_k[j] * s.pole_k[j] + s.pole_l[j] * s.pole_l[j],
-              2.25);
-  }
-  EXPECT_EQ(s.pole_count, 13);
+  inputs.対称表示機能 = true;
+  inputs.skr1 = 1.5;  // |g| <= 1.5: (1 0 0), (1 ±1 0), (1 0 ±1) and eight with h = 0
+  plot();
+  for (const TableEntry& e : tables.poles) EXPECT_LE(e.i * e.i + e.j * e.j + e.k * e.k, 2.25);
+  EXPECT_EQ(pole_count(), 13);
 }
 
 struct RangeCase {
@@ -145,38 +151,27 @@ TEST_F(PlanePoles, RoundedRangeDecidesTheIndicesAndTheUnroundedOneTheCutOff) {
     double same_as;
   } cases[] = {{2.5, 2}, {3.5, 4}, {2.6, 3}};
   for (const auto& c : cases) {
-    s.skr = c.same_as;
-    plot_plane_poles(s, devices);
-    const int expected = s.pole_count;
-    s.skr = c.skr;
-    plot_plane_poles(s, devices);
-    EXPECT_EQ(s.pole_count, expected) << c.skr;
+    inputs.skr = c.same_as;
+    plot();
+    const int expected = pole_count();
+    inputs.skr = c.skr;
+    plot();
+    EXPECT_EQ(pole_count(), expected) << c.skr;
   }
-  s.skr = 1.4;  // S = 1: the five visible poles of the form (1 0 0)
-  plot_plane_poles(s, devices);
-  EXPECT_EQ(s.pole_count, 5);
+  inputs.skr = 1.4;  // S = 1: the five visible poles of the form (1 0 0)
+  plot();
+  EXPECT_EQ(pole_count(), 5);
 }
 
 TEST_F(PlanePoles, ZeroAndNegativeRangesStoreAndDrawNothing) {
-  const struct {
-    double skr;
-    bool visits_origin;
-  } cases[] = {{0, true},
-               {0.4, true},
-               {-0.4, true},
-               {-0.6, false},
-               {-3, false},
-               {-1e300, false},
-               {std::numeric_limits<double>::quiet_NaN(), true}};
-  for (const auto& c : cases) {
-    s.skr = c.skr;
-    s.pole_count = 7;
-    s.ijk_abs = {9, 9, 9, 9};
+  for (double skr :
+       {0.0, 0.4, -0.4, -0.6, -3.0, -1e300, std::numeric_limits<double>::quiet_NaN()}) {
+    inputs.skr = skr;
+    tables.poles.assign(7, TableEntry{});
     canvas.Cls();
-    plot_plane_poles(s, devices);
-    EXPECT_EQ(s.pole_count, 0) << c.skr;
-    EXPECT_TRUE(canvas.items().empty()) << c.skr;
-    EXPECT_EQ(s.ijk_abs[0] == 0, c.visits_origin) << c.skr;  // chk_ijk saw (0 0 0) or nothing
+    EXPECT_EQ(plot(), Fill::complete) << skr;
+    EXPECT_EQ(pole_count(), 0) << skr;
+    EXPECT_TRUE(canvas.items().empty()) << skr;
   }
 }
 
@@ -195,10 +190,13 @@ std::vector<std::array<int, 3>> visible_triples(int S) {
 }
 
 TEST_F(PlanePoles, FullTableStopsAtFiveThousandWithOneMessageOnTheWindow) {
-  s.skr = 20;
-  plot_plane_poles(s, devices);
+  inputs.skr = 20;
+  ASSERT_EQ(plot(), Fill::full);
+  RecomputeReport report;
+  report.pole_table_full = true;
+  print_report(report, window);
 
-  EXPECT_EQ(s.pole_count, 5000);
+  EXPECT_EQ(pole_count(), 5000);
   EXPECT_EQ(marks(canvas).size(), 5000u);
   const auto texts = items(window, Kind::text);
   ASSERT_EQ(texts.size(), 1u);
@@ -211,13 +209,13 @@ TEST_F(PlanePoles, FullTableStopsAtFiveThousandWithOneMessageOnTheWindow) {
   const auto expected = visible_triples(20);
   ASSERT_GT(expected.size(), 5000u);
   for (int j : {0, 1234, 4999}) {
-    EXPECT_EQ(s.pole_h[j], expected[j][0]);
-    EXPECT_EQ(s.pole_k[j], expected[j][1]);
-    EXPECT_EQ(s.pole_l[j], expected[j][2]);
+    EXPECT_EQ(tables.poles[j].i, expected[j][0]);
+    EXPECT_EQ(tables.poles[j].j, expected[j][1]);
+    EXPECT_EQ(tables.poles[j].k, expected[j][2]);
   }
-  EXPECT_EQ(s.pole_h[5000], 0);  // the last cell is never written
 
-  plot_plane_poles(s, devices);  // a second overflow prints on the next line
+  ASSERT_EQ(plot(), Fill::full);  // a second overflow prints on the next line
+  print_report(report, window);
   ASSERT_EQ(items(window, Kind::text).size(), 2u);
   EXPECT_EQ(items(window, Kind::text)[1].y1, window.TextHeight());
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "model/constants.h"
 #include "model/display_list.h"
 #include "projection/plot_coordinates.h"
 
@@ -20,8 +22,8 @@ TEST(PlotCoordinates, ForwardTransformsOfBothModes) {
       {"pr", 100, 11320, 1380, 5620}, {"pr", 0, 5700, 7000, 0},    {"pr", -50, 2890, 9810, -2810},
   };
   for (const auto& c : cases) {
-    State s;
-    s.out_mode = c.mode;
+    const Placement s = c.mode == std::string("pr") ? printer_placement(20, PrinterSettings{})
+                                                    : display_placement(20);
     EXPECT_DOUBLE_EQ(座標変換x(s, c.map), c.x) << c.mode << ' ' << c.map;
     EXPECT_DOUBLE_EQ(座標変換y(s, c.map), c.y) << c.mode << ' ' << c.map;
     EXPECT_DOUBLE_EQ(座標変換r(s, c.map), c.r) << c.mode << ' ' << c.map;
@@ -29,62 +31,45 @@ TEST(PlotCoordinates, ForwardTransformsOfBothModes) {
 }
 
 TEST(PlotCoordinates, PrinterModeFollowsThePrinterCentre) {
-  State s;
-  s.out_mode = "pr";
-  s.pr_cnt_x = 6000;
-  s.pr_cnt_y = 8000;
-  s.MapD = 10;
+  PrinterSettings printer;
+  printer.pr_cnt_x = 6000;
+  printer.pr_cnt_y = 8000;
+  const Placement s = printer_placement(10, printer);
   EXPECT_DOUBLE_EQ(座標変換x(s, 100), 6000 + 2810);
   EXPECT_DOUBLE_EQ(座標変換y(s, 100), 8000 - 2810);
 }
 
-TEST(PlotCoordinates, InverseUndoesTheDisplayTransformInEitherMode) {
-  for (const char* mode : {"ds", "pr"}) {
-    State s;
-    s.MapD = 13.5;
-    for (double v : {-100.0, -3.25, 0.0, 41.42, 101.0}) {
-      s.out_mode = "ds";
-      const double X = 座標変換x(s, v);
-      const double Y = 座標変換y(s, v);
-      s.out_mode = mode;
-      EXPECT_NEAR(逆座標変換x(s, X), v, 1e-12) << mode;
-      EXPECT_NEAR(逆座標変換y(s, Y), v, 1e-12) << mode;
-    }
+TEST(PlotCoordinates, InverseUndoesTheDisplayTransform) {
+  const Placement s = display_placement(13.5);
+  for (double v : {-100.0, -3.25, 0.0, 41.42, 101.0}) {
+    const double X = 座標変換x(s, v);
+    const double Y = 座標変換y(s, v);
+    EXPECT_NEAR(逆座標変換x(13.5, X), v, 1e-12);
+    EXPECT_NEAR(逆座標変換y(13.5, Y), v, 1e-12);
   }
 }
 
 TEST(PlotCoordinates, InverseWithZeroMapDiameterGivesZeroInsteadOfDividing) {
-  State s;
-  s.MapD = 0;
-  EXPECT_EQ(逆座標変換x(s, 1234), 0);
-  EXPECT_EQ(逆座標変換y(s, 1234), 0);
+  EXPECT_EQ(逆座標変換x(0, 1234), 0);
+  EXPECT_EQ(逆座標変換y(0, 1234), 0);
 }
 
-TEST(PlotCoordinates, PlotPointMarksTheCanvasWithDisplayFormulasInAnyMode) {
-  for (const char* mode : {"ds", "pr"}) {
-    State s;
-    s.out_mode = mode;
-    s.out_dev = OutDevice::printer;
-    DisplayList canvas(9255, 8295), printer(12000, 16000);
-    Devices devices{&canvas, nullptr, &printer};
-    double x = 0, y = 0;
-    plot_point(s, devices, x, y);
-    EXPECT_EQ(x, 4500);
-    EXPECT_EQ(y, 4050);
-    ASSERT_EQ(canvas.items().size(), 1u);
-    EXPECT_EQ(canvas.items()[0].kind, DisplayItem::Kind::circle);
-    EXPECT_EQ(canvas.items()[0].x1, 4500);
-    EXPECT_EQ(canvas.items()[0].y1, 4050);
-    EXPECT_EQ(canvas.items()[0].r, 10);
-    EXPECT_TRUE(printer.items().empty());
+TEST(PlotCoordinates, PlotPointMarksTheCanvasWithDisplayFormulas) {
+  DisplayList canvas(9255, 8295);
+  const MapPoint centre = plot_point(canvas, 20, {0, 0});
+  EXPECT_EQ(centre.x, 4500);
+  EXPECT_EQ(centre.y, 4050);
+  ASSERT_EQ(canvas.items().size(), 1u);
+  EXPECT_EQ(canvas.items()[0].kind, DisplayItem::Kind::circle);
+  EXPECT_EQ(canvas.items()[0].x1, 4500);
+  EXPECT_EQ(canvas.items()[0].y1, 4050);
+  EXPECT_EQ(canvas.items()[0].r, 10);
 
-    double px = 10, py = -20;
-    plot_point(s, devices, px, py);
-    EXPECT_EQ(px, 4900);
-    EXPECT_EQ(py, 4850);
-    EXPECT_EQ(canvas.CurrentX, 4900);
-    EXPECT_EQ(canvas.CurrentY, 4850);
-  }
+  const MapPoint p = plot_point(canvas, 20, {10, -20});
+  EXPECT_EQ(p.x, 4900);
+  EXPECT_EQ(p.y, 4850);
+  EXPECT_EQ(canvas.CurrentX, 4900);
+  EXPECT_EQ(canvas.CurrentY, 4850);
 }
 
 TEST(GreatCircle, ThroughAPointAndTwoOppositePointsOfThePrimitive) {

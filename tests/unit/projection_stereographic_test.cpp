@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/constants.h"
 #include "projection/stereographic.h"
 
 namespace kyrenite {
@@ -33,29 +34,17 @@ const ProjectionCase kCases[] = {
 
 class StereographicProjection : public testing::TestWithParam<ProjectionCase> {};
 
-TEST_P(StereographicProjection, ProjectsOrRefusesAndRestoresTheAxis) {
+TEST_P(StereographicProjection, ProjectsOrRefuses) {
   const ProjectionCase& c = GetParam();
-  State s;
-  s.SL1 = 0.3;
-  s.SL2 = -0.4;
-  s.SL3 = 0.5;
-  s.prj_x = 7;
-  s.prj_y = 8;
-  s.prj_z = 9;
-
-  EXPECT_EQ(calc_projected_r_point(s, c.x, c.y, c.z), c.shown);
-
-  EXPECT_EQ(s.SL1, 0.3);
-  EXPECT_EQ(s.SL2, -0.4);
-  EXPECT_EQ(s.SL3, 0.5);
+  const auto prj = calc_projected_r_point({c.x, c.y, c.z});
+  ASSERT_EQ(prj.has_value(), c.shown);
   if (c.shown) {
-    EXPECT_NEAR(s.prj_x, 0, 1e-9);
-    EXPECT_NEAR(s.prj_y, c.prj_y, 1e-5);
-    EXPECT_NEAR(s.prj_z, c.prj_z, 1e-5);
-  } else {
-    EXPECT_EQ(s.prj_x, 7);
-    EXPECT_EQ(s.prj_y, 8);
-    EXPECT_EQ(s.prj_z, 9);
+    EXPECT_NEAR(prj->x, 0, 1e-9);
+    EXPECT_NEAR(prj->y, c.prj_y, 1e-5);
+    EXPECT_NEAR(prj->z, c.prj_z, 1e-5);
+    const MapPoint p = map_point(*prj);
+    EXPECT_EQ(p.x, prj->z);
+    EXPECT_EQ(p.y, prj->y);
   }
 }
 
@@ -74,10 +63,10 @@ TEST(StereographicProjection, MatchesTheClosedFormAndIgnoresLength) {
     const double r = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
     const double u1 = v[0] / r, u2 = v[1] / r, u3 = v[2] / r;
     for (double scale : {1.0, 0.01, 250.0}) {
-      State s;
-      ASSERT_TRUE(calc_projected_r_point(s, scale * v[0], scale * v[1], scale * v[2]));
-      EXPECT_NEAR(s.prj_y, 100 * u2 / (1 - u1), 1e-9);
-      EXPECT_NEAR(s.prj_z, 100 * u3 / (1 - u1), 1e-9);
+      const auto prj = calc_projected_r_point({scale * v[0], scale * v[1], scale * v[2]});
+      ASSERT_TRUE(prj.has_value());
+      EXPECT_NEAR(prj->y, 100 * u2 / (1 - u1), 1e-9);
+      EXPECT_NEAR(prj->z, 100 * u3 / (1 - u1), 1e-9);
     }
   }
 }
@@ -85,9 +74,9 @@ TEST(StereographicProjection, MatchesTheClosedFormAndIgnoresLength) {
 TEST(StereographicProjection, AngleFromTheCentreMapsToHundredTanHalf) {
   for (double degrees : {10.0, 30.0, 60.0, 89.0}) {
     const double phi = degrees * kPi / 180;
-    State s;
-    ASSERT_TRUE(calc_projected_r_point(s, -std::cos(phi), std::sin(phi), 0));
-    EXPECT_NEAR(std::hypot(s.prj_y, s.prj_z), 100 * std::tan(phi / 2), 1e-9) << degrees;
+    const auto prj = calc_projected_r_point({-std::cos(phi), std::sin(phi), 0});
+    ASSERT_TRUE(prj.has_value());
+    EXPECT_NEAR(std::hypot(prj->y, prj->z), 100 * std::tan(phi / 2), 1e-9) << degrees;
   }
 }
 

@@ -5,62 +5,57 @@
 #include <cmath>
 #include <vector>
 
-#include "projection/plane_poles.h"
-#include "projection/zone_axes.h"
+#include "projection/plot_coordinates.h"
+#include "projection/poles_and_axes.h"
+#include "projection/zone_traces.h"
 #include "projection_fixture.h"
+#include "scene/pipeline.h"
 
 namespace kyrenite {
 namespace {
 
 class ZoneAxes : public ProjectionTest {
  protected:
-  void SetUp() override { use_start_up_view(); }
-
-  void run() {
-    plot_plane_poles(s, devices);
+  Fill run() {
+    plot_plane_poles(inputs, view, canvas, tables);
     canvas.Cls();
-    plot_zone_axes(s, devices);
+    return plot_zone_axes(inputs, view, canvas, tables);
   }
 
   std::vector<std::array<int, 3>> listed() const {
     std::vector<std::array<int, 3>> axes;
-    for (int z = 0; z < s.zone_count; ++z) {
-      const int a = s.zone_list(0, z);
-      axes.push_back({static_cast<int>(s.axis_u[a]), static_cast<int>(s.axis_v[a]),
-                      static_cast<int>(s.axis_w[a])});
+    for (const int a : tables.zones) {
+      axes.push_back({tables.axes[a].i, tables.axes[a].j, tables.axes[a].k});
     }
     return axes;
   }
 };
 
 TEST_F(ZoneAxes, StartUpValuesListTwentyOneZonesInRuleOrder) {
-  run();
+  EXPECT_EQ(run(), Fill::complete);
 
-  EXPECT_EQ(s.axis_count, 57);
+  EXPECT_EQ(tables.axes.size(), 57u);
   const std::vector<std::array<int, 3>> expected = {
       {0, -1, -1}, {0, -1, 0},  {0, -1, 1}, {0, 0, -1}, {0, 0, 1},  {0, 1, -1}, {0, 1, 0},
       {0, 1, 1},   {1, -1, -1}, {1, -1, 0}, {1, -1, 1}, {1, 0, -1}, {1, 0, 0},  {1, 0, 1},
       {1, 1, -1},  {1, 1, -1},  {1, 1, 0},  {1, 1, 1},  {1, 1, 1},  {1, 2, 0},  {2, 1, 0}};
   EXPECT_EQ(listed(), expected);
   // An axis listed twice refers to the same table entry in both zones.
-  EXPECT_EQ(s.zone_list(0, 14), s.zone_list(0, 15));
-  EXPECT_EQ(s.zone_list(0, 17), s.zone_list(0, 18));
-  const int a = axis_slot(1, 1, 0);
-  EXPECT_NEAR(s.axis_px[a], 0, 1e-12);
-  EXPECT_NEAR(s.axis_py[a], -100 / (1 + std::sqrt(2.0)), 1e-9);
-  EXPECT_EQ(s.axis_vx[a], -1);
-  EXPECT_EQ(s.axis_vy[a], -1);
-  EXPECT_EQ(s.axis_vz[a], 0);
+  EXPECT_EQ(tables.zones[14], tables.zones[15]);
+  EXPECT_EQ(tables.zones[17], tables.zones[18]);
+  const TableEntry& a = tables.axes[axis_slot(1, 1, 0)];
+  EXPECT_NEAR(a.p.x, 0, 1e-12);
+  EXPECT_NEAR(a.p.y, -100 / (1 + std::sqrt(2.0)), 1e-9);
+  EXPECT_EQ(a.v.x, -1);
+  EXPECT_EQ(a.v.y, -1);
+  EXPECT_EQ(a.v.z, 0);
 }
 
-TEST_F(ZoneAxes, EndsBySelectingTheCanvasForTheZoneTraces) {
-  s.out_mode = "pr";
-  s.out_dev = OutDevice::printer;
+TEST_F(ZoneAxes, ListedZonesTraceOnTheCanvas) {
   run();
-  EXPECT_EQ(s.out_mode, "ds");
-  EXPECT_EQ(s.out_dev, OutDevice::canvas);
+  draw_zone_traces(tables, false, 15000,
+                   Target{canvas, display_placement(inputs.MapD), Device::canvas});
   EXPECT_EQ(items(canvas, Kind::arc).size(), 4u);
-  EXPECT_TRUE(printer.items().empty());
 }
 
 TEST_F(ZoneAxes, WithPolesShownTheAxesAreNeitherMarkedNorLabelled) {
@@ -69,19 +64,17 @@ TEST_F(ZoneAxes, WithPolesShownTheAxesAreNeitherMarkedNorLabelled) {
   EXPECT_TRUE(items(canvas, Kind::text).empty());
   const auto zones = listed();
 
-  s.面方位 = false;
-  s.軸方位 = true;
+  inputs.shown = ShownKind::axes;
   run();
   EXPECT_EQ(listed(), zones);
   EXPECT_EQ(marks(canvas).size(), 57u);
 }
 
 TEST_F(ZoneAxes, AxisLabelsInThreeAndFourIndexForm) {
-  s.面方位 = false;
-  s.軸方位 = true;
-  s.ds_font_size = 9;
+  inputs.shown = ShownKind::axes;
+  inputs.ds_font_size = 9;
   for (bool hex : {false, true}) {
-    s.hex_mode = hex;
+    inputs.cell.gammat = hex ? 120 : 90;  // with alpha and beta at 90: hexagonal or not
     run();
     const std::size_t per_axis = hex ? 10 : 4;
     const std::size_t mark = per_axis * static_cast<std::size_t>(axis_slot(1, 1, 0));
@@ -93,12 +86,12 @@ TEST_F(ZoneAxes, AxisLabelsInThreeAndFourIndexForm) {
 }
 
 TEST_F(ZoneAxes, SmallRangesListOnlyWhatPassesTheIndexTest) {
-  s.skr = 1;
+  inputs.skr = 1;
   run();
-  EXPECT_EQ(s.axis_count, 5);
-  EXPECT_EQ(s.zone_count, 5);
+  EXPECT_EQ(tables.axes.size(), 5u);
+  EXPECT_EQ(tables.zones.size(), 5u);
 
-  s.skr = 2;
+  inputs.skr = 2;
   run();
   EXPECT_EQ(axis_slot(1, 2, 0), -1);
   const auto zones = listed();
@@ -107,18 +100,17 @@ TEST_F(ZoneAxes, SmallRangesListOnlyWhatPassesTheIndexTest) {
 }
 
 TEST_F(ZoneAxes, FullTableStopsWithOneMessageAndDrawsNoTraces) {
-  s.skr = 20;
-  s.out_mode = "pr";
-  s.out_dev = OutDevice::none;
-  plot_zone_axes(s, devices);
+  inputs.skr = 20;
+  ASSERT_EQ(plot_zone_axes(inputs, view, canvas, tables), Fill::full);
+  RecomputeReport report;
+  report.axis_table_full = true;
+  print_report(report, window);
 
-  EXPECT_EQ(s.axis_count, 5000);
+  EXPECT_EQ(tables.axes.size(), 5000u);
   const auto texts = items(window, Kind::text);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "err : data too many");
   EXPECT_EQ(window.CurrentX, 0);
-  EXPECT_EQ(s.out_mode, "pr");
-  EXPECT_EQ(s.out_dev, OutDevice::none);
   EXPECT_TRUE(canvas.items().empty());
 }
 

@@ -5,51 +5,72 @@
 #include <utility>
 #include <vector>
 
-#include "projection/plane_poles.h"
+#include "model/printer_settings.h"
 #include "projection/plot_coordinates.h"
-#include "projection/zone_axes.h"
+#include "projection/poles_and_axes.h"
 #include "projection/zone_traces.h"
 #include "projection_fixture.h"
 
 namespace kyrenite {
 namespace {
 
-constexpr int kUntouched = 4242;
-
 class ZoneTraces : public ProjectionTest {
  protected:
-  void SetUp() override { use_start_up_view(); }
-
   // Fills the tables, then draws the traces alone on a cleared canvas.
   void trace() {
-    plot_plane_poles(s, devices);
-    plot_zone_axes(s, devices);
+    plot_plane_poles(inputs, view, canvas, tables);
+    plot_zone_axes(inputs, view, canvas, tables);
     redraw();
+  }
+
+  bool hexagonal() const { return is_hexagonal(inputs.cell); }
+
+  Placement placement() const {
+    return on_printer ? printer_placement(inputs.MapD, PrinterSettings{})
+                      : display_placement(inputs.MapD);
   }
 
   void redraw() {
     canvas.Cls();
     printer.Cls();
-    for (int z = 0; z < s.zone_count; ++z) s.zone_list(1, z) = kUntouched;
-    draw_zone_traces(s, devices);
+    const Target target{on_printer ? printer : canvas, placement(),
+                        on_printer ? Device::printer : Device::canvas};
+    draw_zone_traces(tables, hexagonal(), limit_r, target);
+  }
+
+  // What the zone listed at `zone` draws when it is traced alone, with its axis at `at`.
+  std::vector<DisplayItem> traced_alone(int zone, const MapPoint* at = nullptr) const {
+    Tables alone = tables;
+    const int axis = tables.zones[zone];
+    if (at) alone.axes[axis].p = *at;
+    alone.zones = {axis};
+    DisplayList list(kCanvasWidth, kCanvasHeight);
+    draw_zone_traces(alone, hexagonal(), limit_r, Target{list, placement(), Device::canvas});
+    return list.items();
+  }
+
+  // Whether the listed zone is traced at all: moved onto the primitive, its axis gives a diameter
+  // exactly when the zone is drawn.
+  bool drawn(int zone) const {
+    const MapPoint on_primitive{100, 0};
+    return !traced_alone(zone, &on_primitive).empty();
+  }
+
+  bool draws_an_arc(int zone) const {
+    for (const DisplayItem& item : traced_alone(zone)) {
+      if (item.kind == Kind::arc) return true;
+    }
+    return false;
   }
 
   // Keeps only the zone of [u v w] in the list.
-  void only_zone(int u, int v, int w) {
-    s.zone_list(0, 0) = axis_slot(u, v, w);
-    s.zone_count = 1;
-  }
+  void only_zone(int u, int v, int w) { tables.zones = {axis_slot(u, v, w)}; }
 
-  bool drawn(int zone) const { return s.zone_list(1, zone) != kUntouched; }
-
-  // Moves the given pole-table entries to the front and drops the rest.
+  // Keeps only the given pole-table entries, in that order.
   void keep_only_poles(const std::vector<int>& slots) {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-      for (auto* column : {&s.pole_px, &s.pole_py, &s.pole_vx, &s.pole_vy, &s.pole_vz}) {
-        (*column)[i] = (*column)[slots[i]];
-      }
-    }
-    s.pole_count = static_cast<int>(slots.size());
+    std::vector<TableEntry> kept;
+    for (int j : slots) kept.push_back(tables.poles[j]);
+    tables.poles = kept;
   }
 
   using Segment = std::pair<std::pair<double, double>, std::pair<double, double>>;
@@ -65,46 +86,47 @@ class ZoneTraces : public ProjectionTest {
   }
 
   std::pair<double, double> device_point(double x, double y) const {
-    return {座標変換x(s, x), 座標変換y(s, y)};
+    return {座標変換x(placement(), x), 座標変換y(placement(), y)};
   }
 
   std::pair<double, double> device_pole(int h, int k, int l) const {
-    const int j = pole_slot(h, k, l);
-    return device_point(s.pole_px[j], s.pole_py[j]);
+    const MapPoint p = tables.poles[pole_slot(h, k, l)].p;
+    return device_point(p.x, p.y);
   }
 
   // Every pole on every arc's zone lies on that arc, between its start and end angles.
   void expect_arcs_pass_through_their_poles(const DisplayList& device) {
     const auto arcs = items(device, Kind::arc);
     std::size_t next = 0;
-    for (int z = 0; z < s.zone_count; ++z) {
-      const int nearest = s.zone_list(1, z);
-      if (nearest < 0 || nearest == kUntouched) continue;
+    for (int z = 0; z < static_cast<int>(tables.zones.size()); ++z) {
+      if (!draws_an_arc(z)) continue;
       ASSERT_LT(next, arcs.size());
       const DisplayItem& arc = arcs[next++];
-      const int a = s.zone_list(0, z);
-      for (int j = 0; j < s.pole_count; ++j) {
-        const double dot =
-            s.pole_vx[j] * s.axis_vx[a] + s.pole_vy[j] * s.axis_vy[a] + s.pole_vz[j] * s.axis_vz[a];
+      const Vec3& axis = tables.axes[tables.zones[z]].v;
+      for (const TableEntry& pole : tables.poles) {
+        const double dot = pole.v.x * axis.x + pole.v.y * axis.y + pole.v.z * axis.z;
         if (std::fabs(dot) >= 0.0001) continue;
-        const auto [X, Y] = device_point(s.pole_px[j], s.pole_py[j]);
+        const auto [X, Y] = device_point(pole.p.x, pole.p.y);
         EXPECT_NEAR(std::hypot(X - arc.x1, Y - arc.y1), arc.r, 1e-6 * arc.r);
         double angle = std::atan2(arc.y1 - Y, X - arc.x1);
         if (angle < arc.start - 1e-6) angle += 2 * M_PI;
         double end = arc.end < arc.start ? arc.end + 2 * M_PI : arc.end;
-        EXPECT_LE(angle, end + 1e-6) << "zone " << z << " pole " << j;
+        EXPECT_LE(angle, end + 1e-6) << "zone " << z << " pole " << pole.i << pole.j << pole.k;
       }
     }
     EXPECT_EQ(next, arcs.size());
   }
+
+  double limit_r = 15000;
+  bool on_printer = false;
 };
 
 TEST_F(ZoneTraces, StartUpValuesDrawEightDiametersAndFourArcs) {
   trace();
 
-  ASSERT_EQ(s.zone_count, 21);
+  ASSERT_EQ(tables.zones.size(), 21u);
   int drawn_zones = 0;
-  for (int z = 0; z < s.zone_count; ++z) drawn_zones += drawn(z) ? 1 : 0;
+  for (int z = 0; z < 21; ++z) drawn_zones += drawn(z) ? 1 : 0;
   EXPECT_EQ(drawn_zones, 13);
 
   const auto lines = items(canvas, Kind::line);
@@ -122,8 +144,11 @@ TEST_F(ZoneTraces, StartUpValuesDrawEightDiametersAndFourArcs) {
   EXPECT_EQ(items(canvas, Kind::arc).size(), 4u);
   EXPECT_EQ(canvas.items().size(), 12u);
 
+  // diameters, and the zone round the centre, carry no arc
   for (const auto& axis : {std::array{0, 1, 0}, std::array{0, -1, -1}, std::array{1, 0, 0}}) {
-    EXPECT_EQ(s.zone_list(1, zone_of(axis[0], axis[1], axis[2])), -1);
+    const int z = zone_of(axis[0], axis[1], axis[2]);
+    EXPECT_TRUE(drawn(z));
+    EXPECT_FALSE(draws_an_arc(z));
   }
   for (const auto& axis : {std::array{1, 1, 1}, std::array{1, 2, 0}, std::array{1, -1, 1}}) {
     EXPECT_FALSE(drawn(zone_of(axis[0], axis[1], axis[2])));
@@ -133,9 +158,6 @@ TEST_F(ZoneTraces, StartUpValuesDrawEightDiametersAndFourArcs) {
 
 TEST_F(ZoneTraces, ZoneOneOneZeroIsTheArcThroughItsNearestPole) {
   trace();
-  const int z = zone_of(1, 1, 0);
-  EXPECT_EQ(s.zone_list(1, z), pole_slot(1, -1, 0));
-
   only_zone(1, 1, 0);
   redraw();
   const auto arcs = items(canvas, Kind::arc);
@@ -145,20 +167,14 @@ TEST_F(ZoneTraces, ZoneOneOneZeroIsTheArcThroughItsNearestPole) {
   EXPECT_NEAR(arcs[0].r, 40 * 141.42135623730951, 1e-6);
   EXPECT_NEAR(arcs[0].start, 0.7853981, 1e-6);
   EXPECT_NEAR(arcs[0].end, 2.3561944, 1e-6);
-  // The zone's nine poles are listed after the nearest one.
-  std::set<int> on_zone;
-  for (int slot = 2; slot < 11; ++slot) on_zone.insert(s.zone_list(slot, 0));
-  EXPECT_EQ(on_zone.size(), 9u);
-  EXPECT_TRUE(on_zone.count(pole_slot(0, 0, 1)));
-  EXPECT_TRUE(on_zone.count(pole_slot(2, -2, -1)));
+  expect_arcs_pass_through_their_poles(canvas);
 }
 
 TEST_F(ZoneTraces, BeyondTheRadiusLimitTheZoneBecomesAChainThroughItsPoles) {
-  s.limit_r = 5000;
+  limit_r = 5000;
   trace();
   EXPECT_TRUE(items(canvas, Kind::arc).empty());
   only_zone(1, 1, 0);
-  const int axis = s.zone_list(0, 0);
   redraw();
 
   using P = std::pair<double, double>;
@@ -172,8 +188,6 @@ TEST_F(ZoneTraces, BeyondTheRadiusLimitTheZoneBecomesAChainThroughItsPoles) {
   expected.push_back({e2, poles.back()});
 
   expect_lines(items(canvas, Kind::line), expected);
-  for (int slot = 2; slot < 11; ++slot) EXPECT_EQ(s.zone_list(slot, 0), -1);
-  EXPECT_EQ(s.zone_list(0, 0), axis);
 }
 
 struct FilterCase {
@@ -192,12 +206,9 @@ TEST_F(ZoneTraces, WhichListedZonesAreDrawn) {
       {-1, 1, 1, true, false}, {1, 0, 0, true, true},
   };
   for (const auto& c : cases) {
-    s.hex_mode = c.hex;
-    s.axis_u[0] = c.u, s.axis_v[0] = c.v, s.axis_w[0] = c.w;
-    s.axis_px[0] = 0, s.axis_py[0] = 0;  // at the centre: a drawn zone only marks slot 1
-    s.axis_count = 1;
-    s.zone_list(0, 0) = 0;
-    s.zone_count = 1;
+    inputs.cell.gammat = c.hex ? 120 : 90;        // with alpha and beta at 90: hexagonal or not
+    tables.axes = {{c.u, c.v, c.w, {0, 0}, {}}};  // at the centre: nothing to draw
+    tables.zones = {0};
     redraw();
     EXPECT_EQ(drawn(0), c.drawn) << c.u << ' ' << c.v << ' ' << c.w << " hex " << c.hex;
     EXPECT_TRUE(canvas.items().empty());
@@ -205,7 +216,7 @@ TEST_F(ZoneTraces, WhichListedZonesAreDrawn) {
 }
 
 TEST_F(ZoneTraces, HexagonalCellDrawsTheFourIndexZonesEachTimeTheyAreListed) {
-  s.hex_mode = true;
+  inputs.cell.gammat = 120;  // with alpha and beta at 90: hexagonal
   trace();
   for (const auto& axis : {std::array{1, 2, 0}, std::array{2, 1, 0}, std::array{1, 1, 1}}) {
     EXPECT_TRUE(drawn(zone_of(axis[0], axis[1], axis[2])));
@@ -213,8 +224,7 @@ TEST_F(ZoneTraces, HexagonalCellDrawsTheFourIndexZonesEachTimeTheyAreListed) {
   EXPECT_FALSE(drawn(zone_of(1, -1, 1)));
   // [1 1 1] is listed twice and both zones give the same arc.
   const int z = zone_of(1, 1, 1);
-  ASSERT_EQ(s.zone_list(0, z + 1), s.zone_list(0, z));
-  EXPECT_EQ(s.zone_list(1, z + 1), s.zone_list(1, z));
+  ASSERT_EQ(tables.zones[z + 1], tables.zones[z]);
   expect_arcs_pass_through_their_poles(canvas);
   const auto arcs = items(canvas, Kind::arc);
   int identical_pairs = 0;
@@ -233,32 +243,28 @@ TEST_F(ZoneTraces, ZoneWithoutAPoleInsideThePrimitiveIsSkipped) {
   keep_only_poles(keep);
   redraw();
   EXPECT_TRUE(canvas.items().empty());
-  EXPECT_EQ(s.zone_list(1, 0), -1);
 }
 
 TEST_F(ZoneTraces, ZoneWithMoreThanFortyNinePolesKeepsThemAll) {
-  s.skr = 10;
+  inputs.skr = 10;
   trace();
   only_zone(1, 1, 0);
   int on_zone = 0;
-  for (int j = 0; j < s.pole_count; ++j) on_zone += s.pole_h[j] + s.pole_k[j] == 0 ? 1 : 0;
+  for (const TableEntry& pole : tables.poles) on_zone += pole.i + pole.j == 0 ? 1 : 0;
   ASSERT_GT(on_zone, 49);
 
   redraw();
   ASSERT_EQ(items(canvas, Kind::arc).size(), 1u);
-  std::set<int> listed;
-  for (int slot = 2; slot < 2 + on_zone; ++slot) listed.insert(s.zone_list(slot, 0));
-  EXPECT_EQ(listed.size(), static_cast<std::size_t>(on_zone));
   expect_arcs_pass_through_their_poles(canvas);
 
-  s.limit_r = 1000;
+  // the chain runs through every one of them
+  limit_r = 1000;
   redraw();
   EXPECT_EQ(items(canvas, Kind::line).size(), static_cast<std::size_t>(on_zone) + 1);
-  for (int slot = 2; slot < 2 + on_zone; ++slot) EXPECT_EQ(s.zone_list(slot, 0), -1);
 }
 
 TEST_F(ZoneTraces, ChainWithAGapEndsThereAndClosesToTheFarEnd) {
-  s.limit_r = 1000;
+  limit_r = 1000;
   trace();
   only_zone(1, 1, 0);
   // From (1 -1 0) at (0, 41.42) the last pole left, (0 0 -1) at (-100, 0), is more than 100 away.
@@ -272,11 +278,10 @@ TEST_F(ZoneTraces, ChainWithAGapEndsThereAndClosesToTheFarEnd) {
   const std::vector<Segment> expected = {
       {device_point(100, 0), p001}, {p112, p001}, {p110, p112}, {device_point(-100, 0), p110}};
   expect_lines(items(canvas, Kind::line), expected);
-  EXPECT_EQ(s.zone_list(0, 0), axis_slot(1, 1, 0));
 }
 
 TEST_F(ZoneTraces, ChainWithNoPoleNearItsStartKeepsTheArc) {
-  s.limit_r = 1000;
+  limit_r = 1000;
   trace();
   only_zone(1, 1, 0);
   // (1 -1 0) at (0, 41.42) is the zone's only pole: about 108 from E1 = (100, 0).
@@ -289,10 +294,9 @@ TEST_F(ZoneTraces, ChainWithNoPoleNearItsStartKeepsTheArc) {
 
 TEST_F(ZoneTraces, PrinterModeDrawsOnThePrinterAtItsScale) {
   trace();
-  s.out_mode = "pr";
-  s.limit_r = 7000;  // between the display radius 5657 and the printer radius 7948 of [1 1 0]
+  on_printer = true;
+  limit_r = 7000;  // between the display radius 5657 and the printer radius 7948 of [1 1 0]
   redraw();
-  EXPECT_EQ(s.out_dev, OutDevice::printer);
   EXPECT_TRUE(canvas.items().empty());
   EXPECT_TRUE(items(printer, Kind::arc).empty());
   EXPECT_EQ(items(printer, Kind::line).size(), 8u + 4 * 10);
@@ -300,22 +304,10 @@ TEST_F(ZoneTraces, PrinterModeDrawsOnThePrinterAtItsScale) {
     EXPECT_LE(std::hypot(line.x1 - 5700, line.y1 - 7000), 5620 + 1e-6);
   }
 
-  s.limit_r = 15000;
+  limit_r = 15000;
   redraw();
   expect_arcs_pass_through_their_poles(printer);
   EXPECT_NEAR(items(printer, Kind::arc)[0].r, 2.81 * 20 * 141.42135623730951, 1e-6);
-}
-
-TEST_F(ZoneTraces, LeaveTheCanvasAtFontSevenAndTheTopLeftPrintPosition) {
-  for (const char* mode : {"ds", "pr"}) {
-    trace();
-    s.out_mode = mode;
-    canvas.FontSize = 12;
-    redraw();
-    EXPECT_EQ(canvas.FontSize, 7) << mode;
-    EXPECT_EQ(canvas.CurrentX, 10) << mode;
-    EXPECT_EQ(canvas.CurrentY, 510) << mode;
-  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "projection/view_rotation.h"
+#include "geometry/view_rotation.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,17 @@
 
 namespace kyrenite {
 namespace {
+
+// A tilt as the window takes it: the new direction and turn are entered and the picture redrawn.
+TiltOutcome tilt_and_redraw(ComputedView& v, Tilt tilt) {
+  const TiltOutcome outcome = tilt_view(v.inputs, v.projection.frame, tilt);
+  if (outcome.done()) {
+    v.inputs.direction = outcome.direction;
+    v.inputs.turn = outcome.turn;
+    v.compute();
+  }
+  return outcome;
+}
 
 struct TiltCase {
   const char* name;
@@ -22,15 +33,16 @@ class TiltFromCube : public ::testing::TestWithParam<TiltCase> {};
 TEST_P(TiltFromCube, GivesRoundedIndicesAndKeepsTheTurn) {
   const TiltCase& c = GetParam();
   ComputedView v;
-  v.s.at = v.s.bt = v.s.ct = c.cell;
+  v.inputs.cell.at = v.inputs.cell.bt = v.inputs.cell.ct = c.cell;
   v.compute();
 
-  ASSERT_EQ(tilt_view(v.s, v.devices, c.tilt), TiltResult::done);
-  EXPECT_EQ(v.s.ht, c.h);
-  EXPECT_EQ(v.s.kt, c.k);
-  EXPECT_EQ(v.s.lt, c.l);
-  EXPECT_NEAR(v.s.Coss, 1, 1e-12);
-  EXPECT_NEAR(v.s.Sins, 0, 1e-12);
+  const TiltOutcome outcome = tilt_view(v.inputs, v.projection.frame, c.tilt);
+  ASSERT_TRUE(outcome.done());
+  EXPECT_EQ(outcome.direction.x, c.h);
+  EXPECT_EQ(outcome.direction.y, c.k);
+  EXPECT_EQ(outcome.direction.z, c.l);
+  EXPECT_NEAR(outcome.turn.Coss, 1, 1e-12);
+  EXPECT_NEAR(outcome.turn.Sins, 0, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,11 +60,11 @@ TEST(TiltView, OppositeStepsReturnToTheStartingDirection) {
   for (const auto& pair : pairs) {
     ComputedView v;
     v.compute();
-    ASSERT_EQ(tilt_view(v.s, v.devices, pair[0]), TiltResult::done);
-    ASSERT_EQ(tilt_view(v.s, v.devices, pair[1]), TiltResult::done);
-    EXPECT_EQ(v.s.ht, 1);
-    EXPECT_EQ(v.s.kt, 0);
-    EXPECT_EQ(v.s.lt, 0);
+    ASSERT_TRUE(tilt_and_redraw(v, pair[0]).done());
+    ASSERT_TRUE(tilt_and_redraw(v, pair[1]).done());
+    EXPECT_EQ(v.inputs.direction.x, 1);
+    EXPECT_EQ(v.inputs.direction.y, 0);
+    EXPECT_EQ(v.inputs.direction.z, 0);
   }
 }
 
@@ -66,9 +78,11 @@ double length(const Vec3& p) { return std::sqrt(dot(p, p)); }
 struct ScreenAxes {
   Vec3 first, up, right;  // first: along SL, away from the projection direction
 };
-ScreenAxes screen_axes(const State& s) {
-  const Vec3 row1{s.CS11, s.CS12, s.CS13}, row2{s.CS21, s.CS22, s.CS23}, row3{s.CS31, s.CS32, s.CS33};
-  return {row1, scaled_sum(s.Coss, row2, s.Sins, row3), scaled_sum(s.Coss, row3, -s.Sins, row2)};
+ScreenAxes screen_axes(const ViewFrame& f) {
+  const Vec3 row1 = f.rotation.CS.row_copy(0), row2 = f.rotation.CS.row_copy(1),
+             row3 = f.rotation.CS.row_copy(2);
+  const Turn& t = f.turn;
+  return {row1, scaled_sum(t.Coss, row2, t.Sins, row3), scaled_sum(t.Coss, row3, -t.Sins, row2)};
 }
 
 struct KeptAxisCase {
@@ -89,75 +103,46 @@ TEST(TiltView, MovesTheDirectionAboutFiveDegreesAndKeepsTheScreenAxis) {
       ComputedView v;
       // lengths that keep the rounded indices near 5 on either basis
       const double scale = planes ? 1 : 0.04;
-      v.s.at = 5 * scale, v.s.bt = 6 * scale, v.s.ct = 7 * scale;
-      v.s.alphat = 80, v.s.betat = 95, v.s.gammat = 100;
-      v.s.ht = 1, v.s.kt = 2, v.s.lt = 3;
-      v.s.面方位投影 = planes;
-      v.s.軸方位投影 = !planes;
-      v.s.Coss = std::cos(0.4), v.s.Sins = std::sin(0.4);
+      v.inputs.cell = {5 * scale, 6 * scale, 7 * scale, 80, 95, 100};
+      v.inputs.direction = {1, 2, 3};
+      v.inputs.direction_kind = planes ? DirectionKind::plane : DirectionKind::axis;
+      v.inputs.turn = {std::cos(0.4), std::sin(0.4)};
       v.compute();
-      const ScreenAxes before = screen_axes(v.s);
+      const ScreenAxes before = screen_axes(v.projection.frame);
       const Vec3 kept = c.kept_up ? before.up : before.right;
       const Vec3 wanted = scaled_sum(c.tilted.x, before.first, 1,
                                      scaled_sum(c.tilted.y, before.up, c.tilted.z, before.right));
 
-      ASSERT_EQ(tilt_view(v.s, v.devices, c.tilt), TiltResult::done);
-      const Vec3 seen{-v.s.SL1, -v.s.SL2, -v.s.SL3};
+      ASSERT_TRUE(tilt_and_redraw(v, c.tilt).done());
+      const Rotation& now = v.projection.frame.rotation;
+      const Vec3 seen = -now.SL;
       EXPECT_NEAR(dot(seen, wanted) / length(wanted), 1, 2e-6) << planes;
-      const Vec3 kept_now = turn_into_view(v.s, kept.x, kept.y, kept.z);
+      const Vec3 kept_now = turn_into_view(now, v.inputs.turn, kept);
       EXPECT_NEAR(c.kept_up ? kept_now.z : kept_now.y, 0, 1e-12);
       EXPECT_GT(c.kept_up ? kept_now.y : kept_now.z, 0.99);
     }
   }
 }
 
-TEST(TiltView, DoesNothingBeforeTheFirstComputation) {
-  for (Tilt tilt : {Tilt::left, Tilt::right, Tilt::down, Tilt::up}) {
-    ComputedView v;
-    EXPECT_EQ(tilt_view(v.s, v.devices, tilt), TiltResult::not_computed);
-    EXPECT_EQ(v.s.ht, 1);
-    EXPECT_EQ(v.s.kt, 0);
-    EXPECT_EQ(v.s.lt, 0);
-    EXPECT_EQ(v.s.fincalc, 0);
-    EXPECT_TRUE(v.canvas.items().empty());
-  }
-}
-
-// What a refused step must leave exactly as it was.
-void expect_unchanged(const State& before, const State& after) {
-  EXPECT_EQ(after.ht, before.ht);
-  EXPECT_EQ(after.kt, before.kt);
-  EXPECT_EQ(after.lt, before.lt);
-  EXPECT_EQ(after.Coss, before.Coss);
-  EXPECT_EQ(after.Sins, before.Sins);
-  const double State::*const frame[] = {&State::SL1,  &State::SL2,  &State::SL3,  &State::CS11,
-                                        &State::CS12, &State::CS13, &State::CS21, &State::CS22,
-                                        &State::CS23, &State::CS31, &State::CS32, &State::CS33};
-  for (auto field : frame) EXPECT_EQ(after.*field, before.*field);
-}
-
 TEST(TiltView, RefusesIndicesThatRoundToZero) {
   ComputedView v;
-  v.s.at = v.s.bt = v.s.ct = 0.001;
+  v.inputs.cell.at = v.inputs.cell.bt = v.inputs.cell.ct = 0.001;
   v.compute();
-  const State before = v.s;
-  const auto drawn = v.canvas.items().size();
   for (Tilt tilt : {Tilt::left, Tilt::right, Tilt::down, Tilt::up}) {
-    EXPECT_EQ(tilt_view(v.s, v.devices, tilt), TiltResult::zero_indices);
-    expect_unchanged(before, v.s);
-    EXPECT_EQ(v.canvas.items().size(), drawn);
+    const TiltOutcome outcome = tilt_view(v.inputs, v.projection.frame, tilt);
+    EXPECT_EQ(outcome.refusal, TiltOutcome::Refusal::zero_indices);
+    EXPECT_FALSE(outcome.done());
   }
 }
 
 TEST(TiltView, RefusesValuesEnteredSinceTheComputationThatCannotBeDrawn) {
   ComputedView v;
   v.compute();
-  v.s.at = 0;
-  const State before = v.s;
-  const auto drawn = v.canvas.items().size();
-  EXPECT_EQ(tilt_view(v.s, v.devices, Tilt::left), TiltResult::invalid_inputs);
-  expect_unchanged(before, v.s);
-  EXPECT_EQ(v.canvas.items().size(), drawn);
+  v.inputs.cell.at = 0;
+  const TiltOutcome outcome = tilt_view(v.inputs, v.projection.frame, Tilt::left);
+  EXPECT_EQ(outcome.refusal, TiltOutcome::Refusal::invalid_inputs);
+  ASSERT_TRUE(outcome.problem.has_value());
+  EXPECT_EQ(outcome.problem->field, "a");
 }
 
 }  // namespace

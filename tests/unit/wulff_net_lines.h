@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/constants.h"
 #include "model/display_list.h"
-#include "model/state.h"
 
 namespace kyrenite::testing {
 

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "model/constants.h"
 #include "model/display_list.h"
+#include "model/net_style.h"
+#include "model/printer_settings.h"
 #include "wulff_net_lines.h"
 
 namespace kyrenite {
@@ -25,27 +28,31 @@ class WulffNetTest : public ::testing::Test {
   WulffNetTest() {
     s.thin_color = kThin;
     s.thick_color = kThick;
-    s.pr_cnt_x = 6000;
-    s.pr_cnt_y = 8000;
+    settings.pr_cnt_x = 6000;
+    settings.pr_cnt_y = 8000;
   }
 
   DisplayList& device(const std::string& mode) { return mode == "pr" ? printer : canvas; }
   NetFrame frame(const std::string& mode) const {
-    return mode == "pr" ? testing::printer_frame(s.MapD, s.pr_cnt_x, s.pr_cnt_y)
-                        : testing::display_frame(s.MapD);
+    return mode == "pr" ? testing::printer_frame(MapD, settings.pr_cnt_x, settings.pr_cnt_y)
+                        : testing::display_frame(MapD);
   }
 
   std::vector<NetLine> draw(const std::string& mode) {
-    s.out_mode = mode;
-    draw_wulff_net(s, devices);
+    const bool pr = mode == "pr";
+    const Target target{device(mode),
+                        pr ? printer_placement(MapD, settings) : display_placement(MapD),
+                        pr ? Device::printer : Device::canvas};
+    draw_wulff_net(s, limit_r, target);
     return testing::net_lines(frame(mode), device(mode).items());
   }
 
-  State s;
-  DisplayList canvas{9255, 8295};
-  DisplayList window{10275, 12115};
-  DisplayList printer{11906, 16838};
-  Devices devices{&canvas, &window, &printer};
+  NetStyle s;
+  double MapD = 20;
+  double limit_r = 15000;
+  PrinterSettings settings;
+  DisplayList canvas{kCanvasWidth, kCanvasHeight};
+  DisplayList printer{kA4Width, kA4Height};
 };
 
 std::string describe(const NetLine& l) {
@@ -143,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, WulffNetArcs,
                          ::testing::Values(ArcLimits{"ds", 15, 14}, ArcLimits{"pr", 22, 20}));
 
 TEST_F(WulffNetTest, ZeroLimitDrawsEveryLineAsSegments) {
-  s.limit_r = 0;
+  limit_r = 0;
   for (const std::string mode : {"ds", "pr"}) {
     device(mode).Cls();
     const auto lines = draw(mode);
@@ -196,7 +203,7 @@ TEST_F(WulffNetTest, ArcsRunInsideThePrimitiveBetweenTheirEndPoints) {
 // Beyond longitude 90 most directions are refused by the projection, so the last segment of each
 // side keeps the point at 90; near the pole they are accepted and end just outside the primitive.
 TEST_F(WulffNetTest, ParallelChainsEndOnOrJustBeyondThePrimitive) {
-  s.limit_r = 0;
+  limit_r = 0;
   const auto lines = draw("ds");
   const auto& items = canvas.items();
   const NetFrame f = frame("ds");
@@ -235,8 +242,6 @@ TEST_P(WulffNetPens, EachWeightHasItsPenAndThePenIsResetAfterwards) {
   s.thin_style = 1;
   s.thick_style = 3;
   DisplayList& dev = device(p.mode);
-  DisplayList& other = device(p.mode == std::string("pr") ? "ds" : "pr");
-  other.ForeColor = 9;
   for (const NetLine& l : draw(p.mode)) {
     SCOPED_TRACE(describe(l));
     const bool thin = l.color == kThin;
@@ -250,9 +255,6 @@ TEST_P(WulffNetPens, EachWeightHasItsPenAndThePenIsResetAfterwards) {
   EXPECT_EQ(dev.ForeColor, 0);
   EXPECT_EQ(dev.DrawStyle, 0);
   EXPECT_EQ(dev.DrawWidth, 1);
-  EXPECT_EQ(s.out_dev, p.mode == std::string("pr") ? OutDevice::printer : OutDevice::canvas);
-  EXPECT_TRUE(other.items().empty());
-  EXPECT_EQ(other.ForeColor, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, WulffNetPens,
@@ -293,13 +295,6 @@ TEST_F(WulffNetTest, IntervalBelowOneDrawsNoLinesOfThatWeight) {
   const auto lines = draw("ds");
   EXPECT_TRUE(testing::of_family(lines, Family::meridian, kThin).empty());
   EXPECT_EQ(testing::of_family(lines, Family::meridian, kThick).size(), 16u);
-}
-
-TEST_F(WulffNetTest, LeavesTheLastProjectedNetPoint) {
-  draw("ds");
-  // The last line is the lower thick parallel at 80: its middle point is projected last.
-  EXPECT_NEAR(s.prj_z, 100 * std::tan(40 * kPi / 180), 1e-9);
-  EXPECT_NEAR(s.prj_y, 0, 1e-9);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace kyrenite {
 namespace {
 
-int& setting(State& s, int stepper) {
+int& setting(NetStyle& s, int stepper) {
   switch (stepper) {
     case 4:
       return s.thick_interval;
@@ -67,14 +67,15 @@ class StyleStep : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(StyleStep, StepsOnceAndKeepsRelationsAndBounds) {
   const StepCase c = GetParam();
-  State s;
+  NetStyle s;
   s.thin_interval = c.thin_interval;
   s.thick_interval = c.thick_interval;
   s.thin_width = c.thin_width;
   s.thick_width = c.thick_width;
   setting(s, c.stepper) = c.start;
   const int position = 7 * c.direction;
-  EXPECT_EQ(step_net_style(s, c.stepper, position), c.text);
+  int last_position = 0;
+  EXPECT_EQ(step_net_style(s, c.stepper, position, last_position), c.text);
   EXPECT_EQ(setting(s, c.stepper), c.expected);
 }
 
@@ -88,32 +89,35 @@ std::string case_name(const ::testing::TestParamInfo<StepCase>& param_info) {
 
 INSTANTIATE_TEST_SUITE_P(Rule, StyleStep, ::testing::ValuesIn(kSteps), case_name);
 
-TEST(StyleStepper, StoresThePositionOfEachStepperInItsOwnMemory) {
-  State s;
-  for (int stepper = 4; stepper <= 11; ++stepper) step_net_style(s, stepper, stepper * 10);
-  const int memories[] = {s.last_vs4, s.last_vs5, s.last_vs6,  s.last_vs7,
-                          s.last_vs8, s.last_vs9, s.last_vs10, s.last_vs11};
+TEST(StyleStepper, StoresThePositionInTheMemoryItIsGiven) {
+  NetStyle s;
+  int memories[8] = {};
+  for (int stepper = 4; stepper <= 11; ++stepper) {
+    step_net_style(s, stepper, stepper * 10, memories[stepper - 4]);
+  }
   for (int i = 0; i < 8; ++i) EXPECT_EQ(memories[i], (i + 4) * 10);
 }
 
 TEST(StyleStepper, DragOverManyPositionsStepsOncePerChange) {
-  State s;
-  step_net_style(s, 6, 500);
+  NetStyle s;
+  int last = 0;
+  step_net_style(s, 6, 500, last);
   EXPECT_EQ(s.thick_color, 1);
-  step_net_style(s, 6, 499);
+  step_net_style(s, 6, 499, last);
   EXPECT_EQ(s.thick_color, 0);
-  step_net_style(s, 6, -1000);
+  step_net_style(s, 6, -1000, last);
   EXPECT_EQ(s.thick_color, 0);
-  step_net_style(s, 6, 1000);
-  step_net_style(s, 6, 1000);  // a change event to the same position moves nothing
+  step_net_style(s, 6, 1000, last);
+  step_net_style(s, 6, 1000, last);  // a change event to the same position moves nothing
   EXPECT_EQ(s.thick_color, 1);
-  EXPECT_EQ(s.last_vs6, 1000);
+  EXPECT_EQ(last, 1000);
 }
 
 TEST(StyleStepper, UnknownStepperIsRefused) {
-  State s;
-  EXPECT_THROW(step_net_style(s, 3, 1), std::out_of_range);
-  EXPECT_THROW(step_net_style(s, 12, 1), std::out_of_range);
+  NetStyle s;
+  int last = 0;
+  EXPECT_THROW(step_net_style(s, 3, 1, last), std::out_of_range);
+  EXPECT_THROW(step_net_style(s, 12, 1, last), std::out_of_range);
 }
 
 TEST(StyleNames, ColoursAndLineTypesAsTheBoxesShowThem) {

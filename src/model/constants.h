@@ -1,0 +1,29 @@
+#pragma once
+
+namespace kyrenite {
+
+inline constexpr double kPi = 3.14159255897932;  // the program's own value of pi, kept everywhere
+
+// Twips: 1440 to the inch, 20 to the point.
+inline constexpr double kTwipsPerInch = 1440;
+inline constexpr double kTwipsPerPoint = 20;
+
+// The map: the primitive circle has this radius in map units.
+inline constexpr double kPrimitiveRadius = 100;
+// Twips per map unit and centimetre of map diameter, on the canvas and on paper.
+inline constexpr double kDisplayScale = 2;
+inline constexpr double kPrinterScale = 2.81;
+
+// The canvas PictureStereo in twips, and the map centre on it.
+inline constexpr double kCanvasWidth = 9255;
+inline constexpr double kCanvasHeight = 8295;
+inline constexpr double kDisplayCentreX = 4500;
+inline constexpr double kDisplayCentreY = 4050;
+
+// The main window's own surface, and an A4 page, in twips.
+inline constexpr double kWindowWidth = 10275;
+inline constexpr double kWindowHeight = 12115;
+inline constexpr double kA4Width = 11906;
+inline constexpr double kA4Height = 16838;
+
+}  // namespace kyrenite

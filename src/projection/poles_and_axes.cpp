@@ -1,0 +1,74 @@
+#include "projection/poles_and_axes.h"
+
+#include <cstdlib>
+
+#include "geometry/index_arithmetic.h"
+#include "projection/plot_coordinates.h"
+
+namespace kyrenite {
+namespace {
+
+bool is(int u, int v, int w, int eu, int ev, int ew) { return u == eu && v == ev && w == ew; }
+
+// How many times the axis opens a zone: once for each selection rule it satisfies, in rule order.
+int zone_rules_met(int u, int v, int w) {
+  const bool unit_indices = std::abs(u) <= 1 && std::abs(v) <= 1 && std::abs(w) <= 1;
+  const bool unit_w = w == 1 || w == -1;
+  const bool rules[] = {
+      unit_indices,
+      is(u, v, w, 1, 2, 0),
+      is(u, v, w, -1, -2, 0),
+      is(u, v, w, 2, 1, 0),
+      is(u, v, w, -2, -1, 0),
+      u == 1 && v == 1 && unit_w,
+      u == -1 && v == -1 && unit_w,
+  };
+  int met = 0;
+  for (bool rule : rules) met += rule ? 1 : 0;
+  return met;
+}
+
+void mark_pole(const ProjectionInputs& inputs, Surface& canvas, const TableEntry& e) {
+  plot_point(canvas, inputs.MapD, e.p);
+  canvas.Print({e.i, e.j, e.k});
+  if (is_hexagonal(inputs.cell)) {
+    const double t = hex_plane_index(e.i, e.j);
+    canvas.Print({"(", e.i, e.j, t, e.k, PrintItem(")", '\n')});
+  }
+}
+
+void mark_axis(const ProjectionInputs& inputs, Surface& canvas, const TableEntry& e) {
+  plot_point(canvas, inputs.MapD, e.p);
+  canvas.Print({e.i, e.j, e.k});
+  if (is_hexagonal(inputs.cell)) {
+    const HexAxisIndices hex = hex_axis_index(e.i, e.j, e.k);
+    canvas.Print({"[", hex.u, hex.v, hex.t, hex.w, PrintItem("]", '\n')});
+  }
+}
+
+}  // namespace
+
+Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Surface& canvas,
+                      Tables& tables) {
+  canvas.FontSize = inputs.ds_font_size;
+  tables.poles.clear();
+  const bool shown = inputs.shown == ShownKind::planes;
+  return fill_table(inputs, frame.turned_reciprocal, tables.poles, [&](const TableEntry& e) {
+    if (shown) mark_pole(inputs, canvas, e);
+  });
+}
+
+Fill plot_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Surface& canvas,
+                    Tables& tables) {
+  canvas.FontSize = inputs.ds_font_size;
+  tables.axes.clear();
+  tables.zones.clear();
+  const bool shown = inputs.shown == ShownKind::axes;
+  return fill_table(inputs, frame.turned_real, tables.axes, [&](const TableEntry& e) {
+    const int entry = static_cast<int>(tables.axes.size()) - 1;
+    for (int met = zone_rules_met(e.i, e.j, e.k); met > 0; --met) tables.zones.push_back(entry);
+    if (shown) mark_axis(inputs, canvas, e);
+  });
+}
+
+}  // namespace kyrenite

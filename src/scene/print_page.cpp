@@ -1,0 +1,79 @@
+#include "scene/print_page.h"
+
+#include <vector>
+
+#include "geometry/index_arithmetic.h"
+#include "model/constants.h"
+#include "projection/plot_coordinates.h"
+#include "projection/zone_traces.h"
+#include "wulffnet/wulff_net.h"
+
+namespace kyrenite {
+namespace {
+
+constexpr double kHeaderFontSize = 12;
+constexpr double kCentreMarkRadius = 30;
+constexpr double kMarkRadius = 10;
+
+void print_header(const ProjectionInputs& s, Surface& pr) {
+  const Cell& c = s.cell;
+  const bool plane = s.direction_kind == DirectionKind::plane;
+  pr.CurrentX = 0;
+  pr.CurrentY = 0;
+  pr.Print({{"  ", '\n'}});
+  pr.Print({{" ", '\n'}});
+  pr.Print({{"　　　　Kyrenite　Ver. 1.0", '\n'}});
+  pr.Print({"　　　　格子定数 a:", c.at, " b:", c.bt, " c", {c.ct, '\n'}});
+  pr.Print({"　　　　軸間角 alpha:", c.alphat, " beta:", c.betat, " gamma:", {c.gammat, '\n'}});
+  pr.Print({{"　　　　投影方位", ','},
+            {s.direction.x, ','},
+            {s.direction.y, ','},
+            s.direction.z,
+            plane ? "   面方位投影" : "   軸方位投影",
+            {s.shown == ShownKind::planes ? "　　　　面方位表示" : "　　　　軸方位表示", '\n'}});
+}
+
+std::vector<PrintItem> hex_plane_label(const TableEntry& e) {
+  return {"(", e.i, e.j, hex_plane_index(e.i, e.j), e.k, {")", '\n'}};
+}
+
+std::vector<PrintItem> hex_axis_label(const TableEntry& e) {
+  const HexAxisIndices hex = hex_axis_index(e.i, e.j, e.k);
+  return {"[", hex.u, hex.v, hex.t, hex.w, {"]", '\n'}};
+}
+
+// The four-index label of an entry in hexagonal cells: (h k t l) for poles, [u v t w] for axes.
+using HexLabel = std::vector<PrintItem> (*)(const TableEntry&);
+
+void print_marks(const ProjectionInputs& s, const Placement& at, Surface& pr,
+                 const std::vector<TableEntry>& table, HexLabel hex_label) {
+  const bool hexagonal = is_hexagonal(s.cell);
+  for (const TableEntry& e : table) {
+    pr.Circle(座標変換x(at, e.p.x), 座標変換y(at, e.p.y), kMarkRadius);
+    pr.Print({e.i, e.j, e.k});
+    if (hexagonal) pr.Print(hex_label(e));
+  }
+}
+
+}  // namespace
+
+void print_projection(const ProjectionInputs& inputs, const Tables& tables, const WulffNet& net,
+                      const PrinterSettings& settings, Surface& pr) {
+  const Target page{pr, printer_placement(inputs.MapD, settings), Device::printer};
+  const Placement& at = page.placement;
+  pr.FontSize = kHeaderFontSize;
+  pr.FontName = "MS Mincho";
+  print_header(inputs, pr);
+  pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.MapD * kPrimitiveRadius);
+
+  pr.FontSize = settings.pr_font_size;
+  if (inputs.shown == ShownKind::planes) print_marks(inputs, at, pr, tables.poles, hex_plane_label);
+  if (inputs.shown == ShownKind::axes) print_marks(inputs, at, pr, tables.axes, hex_axis_label);
+  pr.Circle(at.centre_x, at.centre_y, kCentreMarkRadius);
+
+  draw_zone_traces(tables, is_hexagonal(inputs.cell), settings.limit_r, page);
+  if (net.on) draw_wulff_net(net.style, settings.limit_r, page);
+  pr.EndDoc();
+}
+
+}  // namespace kyrenite

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/inputs.h"
+#include "model/net_style.h"
+#include "model/printer_settings.h"
+#include "model/surface.h"
+#include "model/tables.h"
+
+namespace kyrenite {
+
+// Draws the printed page on `printer` from the tables of the last recompute (empty before the
+// first) and the values entered now, and ends the document.
+void print_projection(const ProjectionInputs& inputs, const Tables& tables, const WulffNet& net,
+                      const PrinterSettings& settings, Surface& printer);
+
+}  // namespace kyrenite
