@@ -34,15 +34,15 @@ struct CanvasRedraw {
   void replay_onto_image() {
     image.fill(Qt::white);
     QPainter painter(&image);
-    replay(canvas, painter, kDpi / 1440);
+    replay(canvas, painter, kDpi / kTwipsPerInch);
   }
 
   const QtTextMetrics metrics;
   DisplayList canvas{kCanvasWidth, kCanvasHeight, metrics};
   ProjectionInputs inputs;
   WulffNet net;
-  QImage image{static_cast<int>(kCanvasWidth * kDpi / 1440),
-               static_cast<int>(kCanvasHeight * kDpi / 1440), QImage::Format_RGB32};
+  QImage image{static_cast<int>(kCanvasWidth * kDpi / kTwipsPerInch),
+               static_cast<int>(kCanvasHeight * kDpi / kTwipsPerInch), QImage::Format_RGB32};
 };
 
 // Replay of the default picture computed at the given search range onto a canvas-sized image.

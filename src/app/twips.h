@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+#include "model/constants.h"
+
 namespace kyrenite {
 
 // Converts the layout's twips to the screen's logical pixels (1440 twips per inch).
@@ -13,7 +15,7 @@ class TwipsScale {
   int px(double twips) const;
   QRect rect(double left, double top, double width, double height) const;
   double dpi() const { return dpi_; }
-  double pixels_per_twip() const { return dpi_ / 1440.0; }
+  double pixels_per_twip() const { return dpi_ / kTwipsPerInch; }
 
  private:
   double dpi_;

@@ -1,8 +1,9 @@
 #include "model/text_metrics.h"
 
+#include "model/constants.h"
+
 namespace kyrenite {
 namespace {
-constexpr double kTwipsPerPoint = 20;
 }
 
 double ApproximateTextMetrics::text_width(const std::string& utf8, const Font& font) const {

@@ -3,12 +3,13 @@
 #include <QFont>
 #include <string>
 
+#include "model/constants.h"
+
 namespace kyrenite {
 
 // Text is laid out and drawn at this pixel size and scaled to its real size, so the widths the
 // print layout measures are the widths that are drawn, at any resolution.
 inline constexpr int kReferencePixelSize = 240;
-inline constexpr double kTwipsPerPoint = 20;
 
 // Maps the program's font names ("ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック", "MS Mincho") to the IPA fonts.
 // Call once after the QGuiApplication exists; calling again does no harm.

@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "model/constants.h"
 #include "render/replay.h"
 
 namespace kyrenite {
 namespace {
-constexpr double kTwipsPerInch = 1440;
 }
 
 std::optional<std::string> paint_page(const DisplayList& page, QPagedPaintDevice& device) {

@@ -12,12 +12,12 @@
 #include <functional>
 
 #include "render/page_painting.h"
+#include "model/constants.h"
 #include "render/replay.h"
 
 namespace kyrenite {
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr double kMillimetresPerInch = 25.4;
 
 QSize pixel_size(const DisplayList& list, double dpi) {
