@@ -14,11 +14,9 @@ void BM_CalcAndDraw(benchmark::State& bench) {
   ProjectionInputs inputs;
   inputs.skr = static_cast<double>(bench.range(0));
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
-  DisplayList window(kWindowWidth, kWindowHeight);
   Projection projection;
   for (auto _ : bench) {
     projection = calc_and_draw(inputs, WulffNet{}, 15000, canvas);
-    print_report(projection.report, window);
     benchmark::DoNotOptimize(canvas.items().data());
   }
   bench.counters["poles"] = static_cast<double>(projection.tables.poles.size());

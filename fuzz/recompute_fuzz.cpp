@@ -81,8 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
   const Projection projection = calc_and_draw(r.inputs, r.net, r.limit_r, canvas);
-  DisplayList window(kWindowWidth, kWindowHeight);
-  print_report(projection.report, window);
+  if (projection.report.messages().size() > 2) std::abort();
   const Tables& tables = projection.tables;
   const auto entries = [](const std::vector<TableEntry>& table) {
     return static_cast<int>(table.size());

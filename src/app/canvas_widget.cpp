@@ -45,7 +45,18 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     replay_in_device_pixels(painter, list_, scale_, ratio);
     picture_revision_ = list_.revision();
   }
-  QPainter(this).drawPixmap(0, 0, picture_);
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, picture_);
+  if (!hint_.isEmpty()) {
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawText(rect().adjusted(0, 0, 0, -height() / 3), Qt::AlignCenter, hint_);
+  }
+}
+
+void CanvasWidget::set_hint(const QString& hint) {
+  if (hint == hint_) return;
+  hint_ = hint;
+  update();
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {

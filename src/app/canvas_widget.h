@@ -22,6 +22,9 @@ class CanvasWidget : public QWidget {
                QWidget* parent = nullptr);
 
   DisplayList& list() { return list_; }
+  // A line shown over the picture (not part of it, never exported); empty for none.
+  void set_hint(const QString& hint);
+  const QString& hint() const { return hint_; }
   const DisplayList& list() const { return list_; }
 
  signals:
@@ -39,6 +42,7 @@ class CanvasWidget : public QWidget {
   // uncovered) repaints from it instead of replaying thousands of items.
   QPixmap picture_;
   std::uint64_t picture_revision_ = 0;
+  QString hint_;
 };
 
 }  // namespace kyrenite

@@ -1,6 +1,7 @@
 #include "app/cli.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <iostream>
 #include <string>
 
@@ -11,11 +12,11 @@
 #include "model/constants.h"
 #include "model/display_list.h"
 #include "model/printer_settings.h"
-#include "scene/pipeline.h"
-#include "scene/print_page.h"
 #include "render/headless_application.h"
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
+#include "scene/pipeline.h"
+#include "scene/print_page.h"
 
 namespace kyrenite {
 namespace {
@@ -58,11 +59,29 @@ int run_table(const CommandLine& request) {
   return 0;
 }
 
+// Larger pictures would need hundreds of megabytes for one page.
+constexpr double kMaxDpi = 600;
+
+std::optional<double> png_dpi(const std::string& text, std::string& problem) {
+  if (text.empty()) return kScreenDpi;
+  double dpi = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, dpi);
+  if (error != std::errc() || stop != end || !(dpi >= 1 && dpi <= kMaxDpi)) {
+    problem = "--dpi: '" + text + "' is not a resolution from 1 to 600 dots per inch";
+    return std::nullopt;
+  }
+  return dpi;
+}
+
 int run_render(const CommandLine& request, char* program) {
   const auto format = picture_format(request.file);
   if (!format) {
     return refuse(request.file + ": unknown extension (use .svg, .png, .pdf or .json)");
   }
+  std::string dpi_problem;
+  const auto dpi = png_dpi(request.dpi, dpi_problem);
+  if (!dpi) return refuse(dpi_problem);
   ProjectionSettings settings;
   if (auto problem = prepare(request.projection, settings)) return refuse(*problem);
   const HeadlessApplication application(program);
@@ -70,13 +89,14 @@ int run_render(const CommandLine& request, char* program) {
   const PrinterSettings printer;
   DisplayList canvas(kCanvasWidth, kCanvasHeight, metrics);
   DisplayList page(kA4Width, kA4Height, metrics);
-  const Projection projection = calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
+  const Projection projection =
+      calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
   if (request.page) {
     print_projection(settings.inputs, projection.tables, settings.net, printer, page);
   }
   report(projection.report);
   const DisplayList& picture = request.page ? page : canvas;
-  if (auto error = write_picture(picture, request.file, *format)) return refuse(*error);
+  if (auto error = write_picture(picture, request.file, *format, *dpi)) return refuse(*error);
   return 0;
 }
 

@@ -11,9 +11,14 @@ void define_command_line(CLI::App& app, CommandLine& request) {
       "render", "draw the canvas picture (or with --page the printed page) to FILE");
   request.render
       ->add_option("FILE", request.file,
-                   "the picture: .svg, .png (96 dpi), .pdf or .json "
+                   "the picture: .svg, .png (96 dpi unless --dpi), .pdf or .json "
                    "(the display list in twips)")
       ->required();
+  request.render
+      ->add_option("--dpi", request.dpi,
+                   "resolution of a PNG picture in dots per inch, 1 ... 600 (300 suits a "
+                   "journal); default 96")
+      ->type_name("N");
   request.render->add_flag("--page", request.page,
                            "draw the printed A4 page: header, marks, labels, traces and net");
   add_projection_options(*request.render, request.projection);

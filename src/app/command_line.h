@@ -13,6 +13,7 @@ struct CommandLine {
   ProjectionArgs projection;
   std::string file;
   bool page = false;
+  std::string dpi;  // PNG resolution as typed; checked when applied
   bool axes = false;
   std::string output;
   CLI::App* render = nullptr;

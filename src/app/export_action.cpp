@@ -40,11 +40,14 @@ ExportAction::ExportAction(Form1Stereo& window) : QObject(&window), window_(wind
 }
 
 void ExportAction::on_save() {
+  window_.confirm_entries();
   QString filter;
-  const QString path = QFileDialog::getSaveFileName(
-      &window_, "図を保存", "kyrenite.svg", "SVG (*.svg);;PNG (*.png);;PDF (*.pdf)", &filter);
+  const QString path =
+      QFileDialog::getSaveFileName(&window_, "図を保存（PNG は 300 dpi）", "kyrenite.svg",
+                                   "SVG (*.svg);;PNG, 300 dpi (*.png);;PDF (*.pdf)", &filter);
   if (path.isEmpty()) return;
-  if (const auto failure = save_canvas_picture(window_.canvas_list(), with_extension(path, filter))) {
+  if (const auto failure =
+          save_canvas_picture(window_.canvas_list(), with_extension(path, filter))) {
     window_.show_message(*failure);
   } else {
     window_.clear_message();

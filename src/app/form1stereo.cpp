@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "app/canvas_widget.h"
-#include "app/controllers.h"
 #include "app/control_layout.h"
+#include "app/controllers.h"
 #include "app/opening_picture.h"
 #include "app/stepper.h"
 #include "geometry/input_check.h"
@@ -42,8 +42,7 @@ constexpr std::initializer_list<const char*> kMainScreenControls = {
 Form1Stereo::Form1Stereo(QWidget* parent)
     : QWidget(parent),
       scale_(TwipsScale::of_primary_screen()),
-      metrics_(std::make_unique<QtTextMetrics>()),
-      window_list_(kMainWidth, kMainHeight, *metrics_) {
+      metrics_(std::make_unique<QtTextMetrics>()) {
   build();
   connect_handlers();
   start_up();
@@ -78,7 +77,10 @@ void Form1Stereo::build() {
 
   message_ = new QLabel(this);
   message_->setObjectName("入力エラー");
-  message_->setGeometry(scale_.rect(480, 10770, kCanvasWidth, 330));
+  // Room for three lines, so that a long refusal wraps inside the window.
+  message_->setGeometry(scale_.rect(480, 10770, kCanvasWidth, 990));
+  message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  message_->setWordWrap(true);
   message_->setStyleSheet("color: #c00000;");
 
   timer_ = new QTimer(this);
@@ -90,6 +92,7 @@ void Form1Stereo::build() {
   opening->raise();
 
   canvas_->list().set_metrics(*metrics_);
+  canvas_->set_hint("「計算」を押すとステレオ投影図を描きます");
 }
 
 void Form1Stereo::connect_handlers() {
@@ -214,6 +217,7 @@ void Form1Stereo::show_main_screen() {
 }
 
 bool Form1Stereo::recompute() {
+  confirm_entries();
   if (const auto problem = check_inputs(state_.inputs)) {
     show_message(QString::fromStdString(problem->message_ja));
     return false;
@@ -221,7 +225,13 @@ bool Form1Stereo::recompute() {
   ui_.ウルフネット->show();
   clear_message();
   state_.last = calc_and_draw(state_.inputs, state_.net, state_.printer.limit_r, canvas_list());
-  print_report(state_.last->report, window_list_);
+  canvas_->set_hint({});
+  // What the recompute could not do shows where the input problems do, until the next one.
+  QStringList report;
+  for (const std::string& line : state_.last->report.messages()) {
+    report << QString::fromStdString(line);
+  }
+  if (!report.isEmpty()) show_message(report.join('\n'));
   canvas_->update();
   update();
   return true;
@@ -250,10 +260,6 @@ void Form1Stereo::write_box(QLineEdit* box, double value) {
 
 double Form1Stereo::box_number(const QLineEdit* box) {
   return text_to_number(box->text().toStdString());
-}
-
-void Form1Stereo::paintEvent(QPaintEvent*) {
-  if (!window_list_.items().empty()) paint_display_list(*this, window_list_, scale_, false);
 }
 
 }  // namespace kyrenite

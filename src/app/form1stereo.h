@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <memory>
 #include <QWidget>
+#include <memory>
 
 #include "app/controls.h"
 #include "app/core_for_qt.h"
@@ -15,6 +15,9 @@ class QTimer;
 namespace kyrenite {
 
 class CanvasWidget;
+
+// Sets a box's own tooltip, kept under any warning about its text.
+void set_own_tip(QLineEdit& box, const QString& tip);
 class QtTextMetrics;
 class Stepper;
 
@@ -29,7 +32,6 @@ class Form1Stereo : public QWidget {
 
   WindowState& state() { return state_; }
   DisplayList& canvas_list();
-  DisplayList& window_list() { return window_list_; }
   CanvasWidget& canvas() { return *canvas_; }
   const TwipsScale& scale() const { return scale_; }
 
@@ -44,6 +46,10 @@ class Form1Stereo : public QWidget {
   void draw_net_alone();
 
   void update_hex_display();
+
+  // Confirms, by the Enter rule, every value box edited since its last confirmation, so that an
+  // action never reads a stale value. Every handler that reads the inputs calls it first.
+  void confirm_entries();
   void show_main_screen();
 
   // A text box's value and its rewriting, by the program's number rules.
@@ -55,7 +61,6 @@ class Form1Stereo : public QWidget {
   void clear_message();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -70,6 +75,8 @@ class Form1Stereo : public QWidget {
 
   void on_計算_click();
   void on_value_enter(int value_box);
+  void on_four_index_enter();
+  void connect_entry_checks();
   void on_index_step(Stepper& bar, int axis, QLineEdit* box);
   void read_options();
   void on_font_step();
@@ -81,7 +88,6 @@ class Form1Stereo : public QWidget {
   Controls ui_{};
   std::unique_ptr<QtTextMetrics> metrics_;  // the measures of the fonts the replay draws with
   WindowState state_;
-  DisplayList window_list_;
   CanvasWidget* canvas_ = nullptr;
   QTimer* timer_ = nullptr;
   QLabel* message_ = nullptr;

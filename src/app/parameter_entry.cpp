@@ -12,34 +12,34 @@
 namespace kyrenite {
 namespace {
 
+// The value boxes in the order of Controls::value_boxes().
 struct ValueBox {
-  QLineEdit* Controls::*box;
   double& (*field)(ProjectionInputs&);
   bool capped;       // held at 20 at most
   bool hex_related;  // an angle or an index: the four-index display follows it
 };
 
 constexpr ValueBox kValueBoxes[] = {
-    {&Controls::a, [](ProjectionInputs& in) -> double& { return in.cell.at; }, false, false},
-    {&Controls::b, [](ProjectionInputs& in) -> double& { return in.cell.bt; }, false, false},
-    {&Controls::c, [](ProjectionInputs& in) -> double& { return in.cell.ct; }, false, false},
-    {&Controls::alpha, [](ProjectionInputs& in) -> double& { return in.cell.alphat; }, false, true},
-    {&Controls::beta, [](ProjectionInputs& in) -> double& { return in.cell.betat; }, false, true},
-    {&Controls::gamma, [](ProjectionInputs& in) -> double& { return in.cell.gammat; }, false, true},
-    {&Controls::h, [](ProjectionInputs& in) -> double& { return in.direction.x; }, false, true},
-    {&Controls::k, [](ProjectionInputs& in) -> double& { return in.direction.y; }, false, true},
-    {&Controls::l, [](ProjectionInputs& in) -> double& { return in.direction.z; }, false, true},
-    {&Controls::Map径, [](ProjectionInputs& in) -> double& { return in.MapD; }, true, false},
-    {&Controls::探索範囲, [](ProjectionInputs& in) -> double& { return in.skr; }, true, false},
-    {&Controls::探索直径, [](ProjectionInputs& in) -> double& { return in.skr1; }, true, false},
+    {[](ProjectionInputs& in) -> double& { return in.cell.at; }, false, false},
+    {[](ProjectionInputs& in) -> double& { return in.cell.bt; }, false, false},
+    {[](ProjectionInputs& in) -> double& { return in.cell.ct; }, false, false},
+    {[](ProjectionInputs& in) -> double& { return in.cell.alphat; }, false, true},
+    {[](ProjectionInputs& in) -> double& { return in.cell.betat; }, false, true},
+    {[](ProjectionInputs& in) -> double& { return in.cell.gammat; }, false, true},
+    {[](ProjectionInputs& in) -> double& { return in.direction.x; }, false, true},
+    {[](ProjectionInputs& in) -> double& { return in.direction.y; }, false, true},
+    {[](ProjectionInputs& in) -> double& { return in.direction.z; }, false, true},
+    {[](ProjectionInputs& in) -> double& { return in.MapD; }, true, false},
+    {[](ProjectionInputs& in) -> double& { return in.skr; }, true, false},
+    {[](ProjectionInputs& in) -> double& { return in.skr1; }, true, false},
 };
 
 constexpr double kValueCap = 20;
 
 // The option buttons whose selection the state follows; each pair is read from its first button.
 constexpr QRadioButton* Controls::*kOptionButtons[] = {
-    &Controls::面方位投影,   &Controls::軸方位投影,     &Controls::面方位,
-    &Controls::軸方位,       &Controls::対称表示機能,   &Controls::非対称表示機能,
+    &Controls::面方位投影,     &Controls::軸方位投影,    &Controls::面方位,
+    &Controls::軸方位,         &Controls::対称表示機能,  &Controls::非対称表示機能,
     &Controls::方位指定Option, &Controls::自由回転Option};
 
 double& direction_index(ProjectionInputs& in, int axis) {
@@ -49,14 +49,18 @@ double& direction_index(ProjectionInputs& in, int axis) {
 }  // namespace
 
 void Form1Stereo::connect_parameter_entry() {
-  for (int i = 0; i < static_cast<int>(std::size(kValueBoxes)); ++i) {
-    connect(ui_.*kValueBoxes[i].box, &QLineEdit::returnPressed, this, [this, i] { on_value_enter(i); });
+  const auto boxes = ui_.value_boxes();
+  for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+    connect(boxes[i], &QLineEdit::returnPressed, this, [this, i] { on_value_enter(i); });
   }
+  connect_entry_checks();
   Stepper* const bars[] = {ui_.VScroll1, ui_.VScroll2, ui_.VScroll3};
-  QLineEdit* const boxes[] = {ui_.h, ui_.k, ui_.l};
+  QLineEdit* const index_boxes[] = {ui_.h, ui_.k, ui_.l};
   for (int axis = 0; axis < 3; ++axis) {
     connect(bars[axis], &Stepper::position_changed, this,
-            [this, bar = bars[axis], axis, box = boxes[axis]] { on_index_step(*bar, axis, box); });
+            [this, bar = bars[axis], axis, box = index_boxes[axis]] {
+              on_index_step(*bar, axis, box);
+            });
   }
   connect(ui_.画面フォント変更, &Stepper::position_changed, this, [this] { on_font_step(); });
   // The state keeps every option's selection in step with its buttons.
@@ -65,14 +69,15 @@ void Form1Stereo::connect_parameter_entry() {
     connect(ui_.*button, &QRadioButton::toggled, this, [this] { read_options(); });
   }
   connect(ui_.面方位投影, &QRadioButton::clicked, this, [this] { on_projection_kind_click(true); });
-  connect(ui_.軸方位投影, &QRadioButton::clicked, this, [this] { on_projection_kind_click(false); });
+  connect(ui_.軸方位投影, &QRadioButton::clicked, this,
+          [this] { on_projection_kind_click(false); });
   connect(ui_.面方位, &QRadioButton::clicked, this, [this] { on_drawn_kind_click(true); });
   connect(ui_.軸方位, &QRadioButton::clicked, this, [this] { on_drawn_kind_click(false); });
 }
 
 void Form1Stereo::on_value_enter(int value_box) {
   const ValueBox& box = kValueBoxes[value_box];
-  QLineEdit* const edit = ui_.*box.box;
+  QLineEdit* const edit = ui_.value_boxes()[value_box];
   double& value = box.field(state_.inputs);
   value = box_number(edit);
   if (box.capped && value > kValueCap) value = kValueCap;
@@ -89,6 +94,7 @@ void Form1Stereo::read_options() {
 }
 
 void Form1Stereo::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
+  confirm_entries();
   double& index = direction_index(state_.inputs, axis);
   int& memory = state_.index_memory[axis];
   const int position = bar.position();
@@ -125,6 +131,7 @@ void Form1Stereo::set_direction_captions(bool plane) {
   for (const auto* row : {&ui_.index_captions, &ui_.hex_index_captions}) {
     for (int i = 0; i < 3; ++i) (*row)[i]->setText(captions[i]);
   }
+  set_own_tip(*ui_.jhex, plane ? "i = −(h+k)" : "t = −(u+v)");
 }
 
 void Form1Stereo::update_hex_display() {

@@ -13,12 +13,12 @@ PickingControls::PickingControls(Form1Stereo& window) : QObject(&window), window
   // Any mouse button picks.
   connect(&window.canvas(), &CanvasWidget::mouse_down, this,
           [this](Qt::MouseButton, double x, double y) { on_canvas_press(x, y); });
-  connect(window.ui().Command2, &QPushButton::clicked, this,
-          [this] { on_turn_click(); });
+  connect(window.ui().Command2, &QPushButton::clicked, this, [this] { on_turn_click(); });
 }
 
 // Values entered since the last computation may be unusable; say so instead of ignoring the press.
 bool PickingControls::inputs_usable() {
+  window_.confirm_entries();
   if (!window_.state().computed()) return false;
   if (const auto problem = check_inputs(window_.state().inputs)) {
     window_.show_message(QString::fromStdString(problem->message_ja));

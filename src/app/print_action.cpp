@@ -9,9 +9,9 @@
 
 #include "app/form1stereo.h"
 #include "model/constants.h"
-#include "scene/print_page.h"
 #include "render/page_painting.h"
 #include "render/qt_text_metrics.h"
+#include "scene/print_page.h"
 
 namespace kyrenite {
 namespace {
@@ -26,7 +26,8 @@ std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer) {
   DisplayList page(paper.width() * kTwipsPerPoint, paper.height() * kTwipsPerPoint, metrics);
   print_projection(s.inputs, s.last ? s.last->tables : Tables{}, s.net, s.printer, page);
   if (paint_page(page, printer)) {
-    return QStringLiteral("印刷できませんでした。プリンターまたは出力先のファイルを確かめてください");
+    return QStringLiteral(
+        "印刷できませんでした。プリンターまたは出力先のファイルを確かめてください");
   }
   return std::nullopt;
 }
@@ -36,6 +37,7 @@ PrintAction::PrintAction(Form1Stereo& window) : QObject(&window), window_(window
 }
 
 void PrintAction::on_click() {
+  window_.confirm_entries();
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(kPrinterDpi);
   // Without a printer the dialog can still print to a PDF file.

@@ -1,6 +1,8 @@
 #include "app/rotation_controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/canvas_widget.h"
@@ -22,24 +24,29 @@ constexpr TiltControl kTiltControls[] = {
     {&Controls::上回転, Qt::Key_Up, Tilt::up},
 };
 
-const QString kZeroIndices = QStringLiteral(
-    "この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります");
+const QString kZeroIndices =
+    QStringLiteral("この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります");
 
 }  // namespace
 
 RotationControls::RotationControls(Form1Stereo& window)
-    : QObject(&window), window_(window), canvas_(&window.canvas()) {
+    : QObject(&window), window_(window), top_(&window) {
   for (const TiltControl& control : kTiltControls) {
     connect(window.ui().*control.button, &QPushButton::clicked, this,
             [this, &control] { on_tilt(control.tilt); });
   }
-  // The canvas takes the keyboard when clicked or tabbed to, so the arrows can tilt the view.
-  canvas_->setFocusPolicy(Qt::StrongFocus);
-  canvas_->installEventFilter(this);
+  // The canvas can still take the keyboard when clicked or tabbed to.
+  window.canvas().setFocusPolicy(Qt::StrongFocus);
+  // Seen before any control: buttons, option buttons and steppers would take the arrows too.
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
+// The arrows tilt unless a text box has the keyboard, where they move the cursor.
 bool RotationControls::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == canvas_ && event->type() == QEvent::KeyPress) {
+  const auto* widget = qobject_cast<QWidget*>(watched);
+  if (event->type() == QEvent::KeyPress && widget != nullptr && widget->window() == top_ &&
+      qobject_cast<const QLineEdit*>(widget) == nullptr &&
+      qobject_cast<QLineEdit*>(QApplication::focusWidget()) == nullptr) {
     const auto* key = static_cast<QKeyEvent*>(event);
     for (const TiltControl& control : kTiltControls) {
       if (key->key() == control.key && key->modifiers() == Qt::NoModifier) {
@@ -52,6 +59,7 @@ bool RotationControls::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RotationControls::on_tilt(Tilt tilt) {
+  window_.confirm_entries();
   WindowState& s = window_.state();
   if (!s.computed()) return;
   const TiltOutcome outcome = tilt_view(s.inputs, s.last->frame, tilt);
@@ -69,7 +77,7 @@ void RotationControls::on_tilt(Tilt tilt) {
   Form1Stereo::write_box(ui.l, s.inputs.direction.z);
   window_.update_hex_display();
   window_.clear_message();
-  canvas_->update();
+  window_.canvas().update();
 }
 
 }  // namespace kyrenite

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/core_for_qt.h"
-
 #include <QObject>
 
+#include "app/core_for_qt.h"
 #include "geometry/view_rotation.h"
 
 namespace kyrenite {
@@ -11,7 +10,8 @@ namespace kyrenite {
 class CanvasWidget;
 class Form1Stereo;
 
-// The four tilt buttons 左回転, 右回転, 下回転, 上回転, and the arrow keys on the focused canvas.
+// The four tilt buttons 左回転, 右回転, 下回転, 上回転, and the arrow keys wherever the window has
+// the keyboard and no text box is being edited.
 class RotationControls : public QObject {
   Q_OBJECT
  public:
@@ -24,8 +24,8 @@ class RotationControls : public QObject {
   void on_tilt(Tilt tilt);
 
   Form1Stereo& window_;
-  // Kept apart from the window: key events may still arrive while the window is being destroyed.
-  CanvasWidget* canvas_;
+  // Compared by address only: key events may still arrive while the window is being destroyed.
+  const QWidget* top_;
 };
 
 }  // namespace kyrenite

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "model/vec.h"
+
 namespace kyrenite {
 
 // True when √(i² + j² + k²) ≤ n and the three indices have no common divisor.
@@ -13,5 +17,13 @@ struct HexAxisIndices {
   double u = 0, v = 0, t = 0, w = 0;
 };
 HexAxisIndices hex_axis_index(double U, double V, double W);
+
+// The three-index form of a four-index plane (h k i l) or direction [u v t w], or nothing when the
+// third index breaks i = −(h + k) (t = −(u + v)).
+struct FourIndices {
+  double first = 0, second = 0, third = 0, fourth = 0;
+};
+std::optional<Vec3> plane_from_four_indices(const FourIndices& hkil);
+std::optional<Vec3> direction_from_four_indices(const FourIndices& uvtw);
 
 }  // namespace kyrenite

@@ -44,7 +44,8 @@ std::string shortest_form(double value) {
   // Whole numbers, nearly every index label, written directly: %g is slow and gives the same.
   if (std::abs(value) < 1e15 && value == std::trunc(value)) {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
     return std::string(digits, end);
   }
   char buffer[64];
@@ -55,15 +56,19 @@ std::string shortest_form(double value) {
   std::string mantissa = text.substr(0, e);
   const int exponent = std::stoi(text.substr(e + 1));
   char exp_buffer[16];
-  std::snprintf(exp_buffer, sizeof exp_buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  std::snprintf(exp_buffer, sizeof exp_buffer, "E%c%02d", exponent < 0 ? '-' : '+',
+                std::abs(exponent));
   return mantissa + exp_buffer;
 }
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
 
 double text_to_number(std::string_view text) {
   std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n')) ++start;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t' || text[start] == '\n'))
+    ++start;
   std::string number(text.substr(start, numeric_prefix(text.substr(start))));
   if (number.empty()) return 0;
   for (char& c : number) {
@@ -88,6 +93,14 @@ std::string print_number(double value) {
   const std::size_t digits = negative ? 1 : 0;
   if (text.compare(digits, 2, "0.") == 0) text.erase(digits, 1);
   return (negative ? "" : " ") + text + " ";
+}
+
+bool is_clean_number(std::string_view text) {
+  std::size_t first = 0, last = text.size();
+  while (first < last && is_blank(text[first])) ++first;
+  while (last > first && is_blank(text[last - 1])) --last;
+  const std::string_view core = text.substr(first, last - first);
+  return !core.empty() && numeric_prefix(core) == core.size();
 }
 
 }  // namespace kyrenite

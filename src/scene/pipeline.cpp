@@ -46,8 +46,4 @@ Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, do
   return result;
 }
 
-void print_report(const RecomputeReport& report, Surface& window) {
-  for (const std::string& line : report.messages()) window.Print({PrintItem(line, '\n')});
-}
-
 }  // namespace kyrenite

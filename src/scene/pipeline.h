@@ -21,7 +21,4 @@ struct Projection {
 Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, double limit_r,
                          Surface& canvas);
 
-// Prints the report's messages on the window's own surface, one line each below the last.
-void print_report(const RecomputeReport& report, Surface& window);
-
 }  // namespace kyrenite

@@ -148,3 +148,23 @@ TEST(Help, DocumentsEveryOption) {
 }
 
 }  // namespace
+
+TEST(RenderFormats, PngTakesTheResolutionAJournalAsksFor) {
+  QTemporaryDir dir;
+  const std::string path = path_in(dir, "journal.png");
+  const ProcessResult run = run_kyrenite({"render", path, "--dpi", "300"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const QImage png(QString::fromStdString(path));
+  EXPECT_EQ(png.size(), QSize(1929, 1729));  // 9255 x 8295 twips at 300 dpi
+  EXPECT_NEAR(png.dotsPerMeterX(), 300 / 0.0254, 1);
+}
+
+TEST(RenderFormats, UnusableResolutionsAreRefusedWithoutAFile) {
+  for (const char* dpi : {"0", "-5", "601", "abc", "300dpi"}) {
+    QTemporaryDir dir;
+    const ProcessResult run = run_kyrenite({"render", path_in(dir, "p.png"), "--dpi", dpi});
+    EXPECT_EQ(run.status, 2) << dpi;
+    EXPECT_NE(run.err.find("--dpi"), std::string::npos) << run.err;
+    EXPECT_TRUE(files_in(dir).isEmpty()) << dpi;
+  }
+}

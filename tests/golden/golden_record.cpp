@@ -11,6 +11,7 @@
 #include "model/printer_settings.h"
 #include "scene/pipeline.h"
 #include "scene/print_page.h"
+#include "support/report_surface.h"
 
 namespace kyrenite::golden {
 namespace {
@@ -68,9 +69,8 @@ Settings apply(const GoldenCase& c) {
 }
 
 std::string item_line(const DisplayItem& item) {
-  const std::string pen =
-      " " + std::to_string(item.color) + " " + std::to_string(item.width) + " " +
-      std::to_string(item.style);
+  const std::string pen = " " + std::to_string(item.color) + " " + std::to_string(item.width) +
+                          " " + std::to_string(item.style);
   switch (item.kind) {
     case DisplayItem::Kind::line:
       return "L " + number(item.x1) + " " + number(item.y1) + " " + number(item.x2) + " " +
@@ -81,8 +81,8 @@ std::string item_line(const DisplayItem& item) {
       return "A " + number(item.x1) + " " + number(item.y1) + " " + number(item.r) + " " +
              number(item.start) + " " + number(item.end) + pen;
     case DisplayItem::Kind::text:
-      return "T " + number(item.x1) + " " + number(item.y1) + " " + number(item.font.size) +
-             pen + " " + item.font.name + "\t" + item.text;
+      return "T " + number(item.x1) + " " + number(item.y1) + " " + number(item.font.size) + pen +
+             " " + item.font.name + "\t" + item.text;
   }
   return {};
 }
@@ -96,8 +96,8 @@ std::string section(const std::string& title, const DisplayList& list) {
 std::string table(const std::string& title, const std::vector<TableEntry>& entries) {
   std::string out = "# " + title + " " + std::to_string(entries.size()) + "\n";
   for (const TableEntry& e : entries) {
-    const double columns[] = {double(e.i), double(e.j), double(e.k), e.p.x, e.p.y,
-                              e.v.x,       e.v.y,       e.v.z};
+    const double columns[] = {double(e.i), double(e.j), double(e.k), e.p.x,
+                              e.p.y,       e.v.x,       e.v.y,       e.v.z};
     for (int column = 0; column < 8; ++column) {
       out += (column ? " " : "") + number(columns[column]);
     }

@@ -1,7 +1,7 @@
 // Typed values, the index and label-size steppers, the options and the four-index display.
 #include <QLabel>
-#include <cmath>
 #include <QRadioButton>
+#include <cmath>
 
 #include "window_support.h"
 
@@ -116,7 +116,8 @@ class ParameterEntryTest : public QObject {
     QVERIFY(hex_row_visible(window));
     QCOMPARE(hex_row(window), (QStringList{"1", "0", "-1", "0"}));
 
-    kyrenite::testing::control<QRadioButton>(window, "軸方位投影")->click();  // [1 0 0] is [2 -1 -1 0]
+    kyrenite::testing::control<QRadioButton>(window, "軸方位投影")
+        ->click();  // [1 0 0] is [2 -1 -1 0]
     QCOMPARE(hex_row(window), (QStringList{"2", "-1", "-1", "0"}));
 
     type_into(window, "gamma", "120.5", true);
@@ -191,13 +192,14 @@ class ParameterEntryTest : public QObject {
     QCOMPARE(window.state().inputs.direction.x, ht);
   }
 
-  void stepping_uses_the_stored_index_not_the_typed_text() {
+  // Text typed without Enter is confirmed first, so the step starts from what the box shows.
+  void stepping_first_confirms_the_typed_index() {
     Form1Stereo window;
     open_main_screen(window);
     type_into(window, "h", "7", false);
     click_arrow(*kyrenite::testing::control<Stepper>(window, "VScroll1"), true);
-    QCOMPARE(window.state().inputs.direction.x, 2.0);
-    QCOMPARE(box(window, "h")->text(), QString("2"));
+    QCOMPARE(window.state().inputs.direction.x, 8.0);
+    QCOMPARE(box(window, "h")->text(), QString("8"));
   }
 
   void the_label_size_stepper_shows_at_once_and_does_not_redraw() {

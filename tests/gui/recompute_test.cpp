@@ -15,7 +15,9 @@ void press_calculate(Form1Stereo& window) {
   QTest::mouseClick(kyrenite::testing::control<QPushButton>(window, "計算"), Qt::LeftButton);
 }
 
-QString message(const Form1Stereo& window) { return kyrenite::testing::control<QLabel>(window, "入力エラー")->text(); }
+QString message(const Form1Stereo& window) {
+  return kyrenite::testing::control<QLabel>(window, "入力エラー")->text();
+}
 
 bool has_japanese(const QString& text) {
   for (const QChar c : text) {
@@ -43,17 +45,19 @@ class RecomputeTest : public QObject {
     QVERIFY(message(window).isEmpty());
   }
 
-  void calculate_writes_back_the_indices_it_used() {
+  // Typed text is confirmed by the Enter rule first ("x" reads as 0), then the boxes show what
+  // was used.
+  void calculate_confirms_typed_indices_and_writes_back_what_it_used() {
     Form1Stereo window;
     open_main_screen(window);
     type_into(window, "h", "5", false);
     type_into(window, "k", "2", true);
     type_into(window, "l", "x", false);
     press_calculate(window);
-    QCOMPARE(box(window, "h")->text(), QString("1"));
+    QCOMPARE(box(window, "h")->text(), QString("5"));
     QCOMPARE(box(window, "k")->text(), QString("2"));
     QCOMPARE(box(window, "l")->text(), QString("0"));
-    QCOMPARE(window.state().inputs.direction.x, 1.0);
+    QCOMPARE(window.state().inputs.direction.x, 5.0);
     QCOMPARE(window.state().inputs.direction.y, 2.0);
   }
 
@@ -98,24 +102,17 @@ class RecomputeTest : public QObject {
     QVERIFY(!kyrenite::testing::control<QWidget>(window, "ウルフネット")->isVisible());
   }
 
-  void a_full_table_is_reported_on_the_window_surface() {
+  // Hitting the cap is said where the input problems are, and the next recompute below it
+  // clears it.
+  void a_full_table_is_reported_in_the_message_area_until_the_next_recompute() {
     Form1Stereo window;
     open_main_screen(window);
     type_into(window, "探索範囲", "20", true);
     QVERIFY(window.recompute());
-    const auto& items = window.window_list().items();
-    QVERIFY(!items.empty());
-    QCOMPARE(items.front().text, std::string("err : data too many"));
-    // The window paints its own surface under the controls, from its top-left corner.
-    const QImage surface = window.grab(QRect(0, 0, window.width(), 20)).toImage();
-    const QColor ground = window.palette().color(QPalette::Window);
-    bool drawn = false;
-    for (int x = 0; x < surface.width() && !drawn; ++x) {
-      for (int y = 0; y < surface.height() && !drawn; ++y) {
-        drawn = surface.pixelColor(x, y) != ground && !window.childAt(x, y);
-      }
-    }
-    QVERIFY(drawn);
+    QCOMPARE(message(window), QString("err : data too many\nerr : data too many"));
+    type_into(window, "探索範囲", "3", true);
+    QVERIFY(window.recompute());
+    QCOMPARE(message(window), QString());
   }
 
   // Whatever is typed, Enter and 計算 either draw or explain; nothing may fail.

@@ -5,6 +5,7 @@
 #include "model/inputs.h"
 #include "model/net_style.h"
 #include "scene/pipeline.h"
+#include "support/report_surface.h"
 
 namespace kyrenite {
 

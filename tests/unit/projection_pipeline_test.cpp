@@ -5,6 +5,7 @@
 #include "model/net_style.h"
 #include "projection_fixture.h"
 #include "scene/pipeline.h"
+#include "support/report_surface.h"
 
 namespace kyrenite {
 namespace {

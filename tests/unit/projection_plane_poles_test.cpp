@@ -10,6 +10,7 @@
 #include "projection/poles_and_axes.h"
 #include "projection_fixture.h"
 #include "scene/pipeline.h"
+#include "support/report_surface.h"
 
 namespace kyrenite {
 namespace {

@@ -10,6 +10,7 @@
 #include "projection/zone_traces.h"
 #include "projection_fixture.h"
 #include "scene/pipeline.h"
+#include "support/report_surface.h"
 
 namespace kyrenite {
 namespace {

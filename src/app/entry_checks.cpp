@@ -1,0 +1,96 @@
+// What keeps typed values from being lost or misread: an edited box is confirmed by the Enter
+// rule when focus leaves it or before any action reads the inputs; a box whose text is not a
+// clean number is marked with the value actually used; the four-index row sets the direction.
+#include <QLineEdit>
+
+#include "app/form1stereo.h"
+#include "geometry/index_arithmetic.h"
+#include "model/text_rules.h"
+
+namespace kyrenite {
+namespace {
+
+constexpr const char* kUncleanStyle = "background: #ffe8a8;";
+constexpr const char* kOwnTip = "kyrenite_own_tip";
+
+QString used_value_tip(const QLineEdit& box) {
+  const std::string text = box.text().toStdString();
+  QString tip = QString("この欄の数として読めるのは先頭の部分だけです。使われる値: %1")
+                    .arg(QString::fromStdString(number_to_text(text_to_number(text))));
+  if (box.text().contains(',')) tip += "\n小数点にはピリオド「.」を使ってください（例: 3.21）";
+  return tip;
+}
+
+// Marks the box while its text is not a clean number, so a misread is seen before it is used.
+void mark_unclean_number(QLineEdit& box) {
+  const bool clean = is_clean_number(box.text().toStdString());
+  box.setStyleSheet(clean ? QString() : QString(kUncleanStyle));
+  // A box's own tip (the four-index rule) stays under the warning.
+  const QString own = box.property(kOwnTip).toString();
+  QString tip = clean ? own : used_value_tip(box);
+  if (!clean && !own.isEmpty()) tip += "\n" + own;
+  box.setToolTip(tip);
+}
+
+}  // namespace
+
+void set_own_tip(QLineEdit& box, const QString& tip) {
+  box.setProperty(kOwnTip, tip);
+  mark_unclean_number(box);
+}
+
+void Form1Stereo::connect_entry_checks() {
+  const auto value_boxes = ui_.value_boxes();
+  for (int i = 0; i < static_cast<int>(value_boxes.size()); ++i) {
+    QLineEdit* box = value_boxes[i];
+    connect(box, &QLineEdit::textChanged, this, [box] { mark_unclean_number(*box); });
+    connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
+      if (box->isModified()) on_value_enter(i);
+    });
+  }
+  for (QLineEdit* box : ui_.four_index_boxes()) {
+    connect(box, &QLineEdit::textChanged, this, [box] { mark_unclean_number(*box); });
+    connect(box, &QLineEdit::returnPressed, this, [this] { on_four_index_enter(); });
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+      if (box->isModified()) on_four_index_enter();
+    });
+  }
+  set_own_tip(*ui_.jhex, "i = −(h+k)");
+  // The net's style boxes show what the steppers set; typing there was never used.
+  for (QLineEdit* box : ui_.style_boxes) box->setReadOnly(true);
+}
+
+void Form1Stereo::on_four_index_enter() {
+  const FourIndices typed{box_number(ui_.hhex), box_number(ui_.khex), box_number(ui_.jhex),
+                          box_number(ui_.lhex)};
+  const bool plane = state_.inputs.direction_kind == DirectionKind::plane;
+  const auto direction =
+      plane ? plane_from_four_indices(typed) : direction_from_four_indices(typed);
+  for (QLineEdit* box : ui_.four_index_boxes()) box->setModified(false);
+  if (!direction) {
+    show_message(plane ? "四指数 (h k i l) の i は −(h+k) にしてください"
+                       : "四指数 [u v t w] の t は −(u+v) にしてください");
+    return;
+  }
+  clear_message();
+  state_.inputs.direction = *direction;
+  write_box(ui_.h, direction->x);
+  write_box(ui_.k, direction->y);
+  write_box(ui_.l, direction->z);
+  update_hex_display();
+}
+
+void Form1Stereo::confirm_entries() {
+  const auto value_boxes = ui_.value_boxes();
+  for (int i = 0; i < static_cast<int>(value_boxes.size()); ++i) {
+    if (value_boxes[i]->isModified()) on_value_enter(i);
+  }
+  for (QLineEdit* box : ui_.four_index_boxes()) {
+    if (box->isModified()) {
+      on_four_index_enter();
+      break;
+    }
+  }
+}
+
+}  // namespace kyrenite
