@@ -40,3 +40,5 @@ if(TARGET kyrenite)
       OPTIONAL FILES_MATCHING PATTERN "*.qm")
   endif()
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
