@@ -37,3 +37,10 @@ set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)
 
+# Builds the package from this tree, unpacks it into a temporary root and runs it from there.
+find_program(KYRENITE_DPKG_DEB dpkg-deb)
+if(TARGET kyrenite AND KYRENITE_DPKG_DEB AND NOT KYRENITE_SANITIZE)
+  add_test(NAME package_deb
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tests/package/package_test.sh
+            ${CMAKE_CPACK_COMMAND} ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
+endif()
