@@ -2,8 +2,9 @@
 JOBS ?= 2
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+RELEASE_BUILD ?= build-release
 
-.PHONY: deps build run test test-fast asan bench fuzz clean
+.PHONY: deps build run test test-fast asan bench fuzz package clean
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= text_rules recompute cli_args
 
@@ -44,5 +45,11 @@ fuzz: deps
 	  build-fuzz/fuzz/fuzz_$$t -merge=1 fuzz/corpus/$$t fuzz/corpus-work/$$t || exit 1; \
 	done
 
+# The Debian package, from a Release build of its own: $(RELEASE_BUILD)/kyrenite_<version>_<arch>.deb
+package: deps
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKYRENITE_BENCH=OFF
+	cmake --build $(RELEASE_BUILD) -j$(JOBS)
+	cd $(RELEASE_BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) $(RELEASE_BUILD) build-fuzz
