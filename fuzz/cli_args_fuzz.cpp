@@ -46,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const CLI::ParseError&) {
     return 0;
   }
+  if (request.angle->parsed()) {
+    const AngleAnswer answer = answer_angle(request.angle_args);
+    const bool unreadable = answer.text.find("nan") != std::string::npos ||
+                            answer.text.find("inf") != std::string::npos;
+    if (answer.problem ? answer.problem->empty() : unreadable) std::abort();
+    return 0;
+  }
   ProjectionSettings settings;
   if (apply_projection_args(request.projection, settings)) return 0;
   if (const auto problem = check_inputs(settings.inputs)) {

@@ -100,6 +100,13 @@ int run_render(const CommandLine& request, char* program) {
   return 0;
 }
 
+int run_angle(const AngleArgs& args) {
+  const AngleAnswer answer = answer_angle(args);
+  if (answer.problem) return refuse(*answer.problem);
+  std::cout << answer.text;
+  return std::cout.flush() ? 0 : 1;
+}
+
 }  // namespace
 
 int run_cli(int argc, char** argv) {
@@ -118,6 +125,7 @@ int run_cli(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return refuse(error.what());
   }
+  if (request.angle->parsed()) return run_angle(request.angle_args);
   return request.render->parsed() ? run_render(request, argv[0]) : run_table(request);
 }
 

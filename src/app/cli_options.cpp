@@ -83,13 +83,17 @@ void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
 
 }  // namespace
 
-void add_projection_options(CLI::App& command, ProjectionArgs& args) {
+void add_lattice_option(CLI::App& command, std::vector<std::string>& lattice) {
   command
-      .add_option("--lattice", args.lattice,
+      .add_option("--lattice", lattice,
                   "lattice constants a b c (any length unit) and angles alpha beta gamma "
                   "(degrees); default 1 1 1 90 90 90")
       ->expected(6)
       ->type_name("NUMBER");
+}
+
+void add_projection_options(CLI::App& command, ProjectionArgs& args) {
+  add_lattice_option(command, args.lattice);
   command
       .add_option("--direction", args.direction,
                   "H K L: indices of the projection direction, negatives allowed; default 1 0 0")

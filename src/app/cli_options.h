@@ -22,6 +22,7 @@ struct ProjectionArgs {
   bool wulff = false;
 };
 
+void add_lattice_option(CLI::App& command, std::vector<std::string>& lattice);
 void add_projection_options(CLI::App& command, ProjectionArgs& args);
 
 // What the options set: the projection's inputs and the net.

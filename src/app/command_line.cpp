@@ -31,6 +31,8 @@ void define_command_line(CLI::App& app, CommandLine& request) {
   request.table->add_option("-o,--output", request.output, "write to F instead of standard output")
       ->type_name("F");
   add_projection_options(*request.table, request.projection);
+
+  request.angle = add_angle_command(app, request.angle_args);
 }
 
 // A number written "-.5" would read as the short option "-."; it is passed on as "-0.5".

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/angle_command.h"
 #include "app/cli_options.h"
 
 namespace kyrenite {
 
-// What `kyrenite render ...` or `kyrenite table ...` asked for.
+// What `kyrenite render ...`, `kyrenite table ...` or `kyrenite angle ...` asked for.
 struct CommandLine {
   ProjectionArgs projection;
   std::string file;
@@ -16,11 +17,13 @@ struct CommandLine {
   std::string dpi;  // PNG resolution as typed; checked when applied
   bool axes = false;
   std::string output;
+  AngleArgs angle_args;
   CLI::App* render = nullptr;
   CLI::App* table = nullptr;
+  CLI::App* angle = nullptr;
 };
 
-// Declares both commands and their options on `app`, storing what is parsed into `request`.
+// Declares the commands and their options on `app`, storing what is parsed into `request`.
 void define_command_line(CLI::App& app, CommandLine& request);
 
 // The arguments after the program name as CLI11 takes them, last first.

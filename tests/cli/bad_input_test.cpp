@@ -15,14 +15,6 @@ void PrintTo(const BadInput& input, std::ostream* out) { *out << input.name; }
 
 class BadInputTest : public testing::TestWithParam<BadInput> {};
 
-void expect_refused(const ProcessResult& run, const std::string& named) {
-  EXPECT_EQ(run.status, 2) << run.err;
-  ASSERT_FALSE(run.err.empty());
-  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "more than one line: " << run.err;
-  EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
-  EXPECT_EQ(run.out, "");
-}
-
 TEST_P(BadInputTest, TableRefusesWithStatusTwoAndWritesNothing) {
   QTemporaryDir dir;
   std::vector<std::string> args{"table", "-o", path_in(dir, "t.csv")};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
@@ -36,4 +38,13 @@ inline std::string path_in(const QTemporaryDir& dir, const char* name) {
 
 inline QStringList files_in(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A refusal: status 2, one line on stderr naming the value, nothing on stdout.
+inline void expect_refused(const ProcessResult& run, const std::string& named) {
+  EXPECT_EQ(run.status, 2) << run.err;
+  ASSERT_FALSE(run.err.empty());
+  EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "more than one line: " << run.err;
+  EXPECT_NE(run.err.find(named), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
 }
