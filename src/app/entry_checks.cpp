@@ -61,7 +61,7 @@ void Form1Stereo::connect_entry_checks() {
 }
 
 void Form1Stereo::on_four_index_enter() {
-  const FourIndices typed{box_number(ui_.hhex), box_number(ui_.khex), box_number(ui_.jhex),
+  const TypedFourIndices typed{box_number(ui_.hhex), box_number(ui_.khex), box_number(ui_.jhex),
                           box_number(ui_.lhex)};
   const bool plane = state_.inputs.direction_kind == DirectionKind::plane;
   const auto direction =

@@ -50,7 +50,7 @@ HexAxisIndices hex_axis_index(double U, double V, double W) {
 namespace {
 
 // Typed indices are decimals; a third index within rounding of −(first + second) is taken as meant.
-bool third_index_fits(const FourIndices& n) {
+bool third_index_fits(const TypedFourIndices& n) {
   const double expected = -(n.first + n.second);
   const double scale = std::max({1.0, std::fabs(n.first), std::fabs(n.second)});
   return std::fabs(n.third - expected) <= 1e-9 * scale;
@@ -58,14 +58,14 @@ bool third_index_fits(const FourIndices& n) {
 
 }  // namespace
 
-std::optional<Vec3> plane_from_four_indices(const FourIndices& n) {
+std::optional<Vec3> plane_from_four_indices(const TypedFourIndices& n) {
   if (!third_index_fits(n)) return std::nullopt;
   return Vec3{n.first, n.second, n.fourth};
 }
 
 // The inverse of hex_axis_index: [u v t w] is [2U − V, 2V − U, −(U + V), 3W] (divided by 3 where
 // all of u, v, t allow), so U = u − t, V = v − t, W = w, divided by 3 where all three allow.
-std::optional<Vec3> direction_from_four_indices(const FourIndices& n) {
+std::optional<Vec3> direction_from_four_indices(const TypedFourIndices& n) {
   if (!third_index_fits(n)) return std::nullopt;
   Vec3 uvw{n.first - n.third, n.second - n.third, n.fourth};
   if (divisible_by_3(uvw.x) && divisible_by_3(uvw.y) && divisible_by_3(uvw.z))

@@ -19,11 +19,12 @@ struct HexAxisIndices {
 HexAxisIndices hex_axis_index(double U, double V, double W);
 
 // The three-index form of a four-index plane (h k i l) or direction [u v t w], or nothing when the
-// third index breaks i = −(h + k) (t = −(u + v)).
-struct FourIndices {
+// third index breaks i = −(h + k) (t = −(u + v)). Typed values may be decimals; the reduced
+// whole-number forms of the command line are in four_index.h.
+struct TypedFourIndices {
   double first = 0, second = 0, third = 0, fourth = 0;
 };
-std::optional<Vec3> plane_from_four_indices(const FourIndices& hkil);
-std::optional<Vec3> direction_from_four_indices(const FourIndices& uvtw);
+std::optional<Vec3> plane_from_four_indices(const TypedFourIndices& hkil);
+std::optional<Vec3> direction_from_four_indices(const TypedFourIndices& uvtw);
 
 }  // namespace kyrenite
