@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 
 .PHONY: deps build run test test-fast asan bench fuzz clean
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= text_rules recompute cli_args
+FUZZ_TARGETS ?= text_rules recompute cli_args crystal_file
 
 deps:
 	sh scripts/install-deps.sh

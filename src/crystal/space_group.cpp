@@ -49,7 +49,7 @@ OrProblem<const gemmi::SpaceGroup*> find_space_group(std::string_view text, doub
   if (text.find('\0') != std::string_view::npos) return unknown(text);
   // CIF marks subscripts with an underscore (P2_1/c); gemmi knows only some of those spellings.
   std::string symbol(text);
-  std::erase(symbol, '_');
+  symbol.erase(std::remove(symbol.begin(), symbol.end(), '_'), symbol.end());
   if (const gemmi::SpaceGroup* group = gemmi::find_spacegroup_by_name(symbol, alpha, gamma)) {
     return group;
   }
