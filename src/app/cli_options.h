@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli_crystal.h"
 #include "model/inputs.h"
 #include "model/net_style.h"
 
@@ -20,6 +21,7 @@ struct ProjectionArgs {
   std::string range, diameter, map_diameter, label_size, turn;
   bool symmetric = false;
   bool wulff = false;
+  CrystalArgs crystal;
 };
 
 void add_projection_options(CLI::App& command, ProjectionArgs& args);
@@ -28,6 +30,7 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args);
 struct ProjectionSettings {
   ProjectionInputs inputs;
   WulffNet net;
+  CrystalChoice crystal;
 };
 
 // Puts the options into the settings the way the window's entries do (the map diameter, search
