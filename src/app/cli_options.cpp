@@ -83,8 +83,8 @@ void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
 
 }  // namespace
 
-void add_lattice_option(CLI::App& command, std::vector<std::string>& lattice) {
-  command
+CLI::Option* add_lattice_option(CLI::App& command, std::vector<std::string>& lattice) {
+  return command
       .add_option("--lattice", lattice,
                   "lattice constants a b c (any length unit) and angles alpha beta gamma "
                   "(degrees); default 1 1 1 90 90 90")
@@ -93,7 +93,7 @@ void add_lattice_option(CLI::App& command, std::vector<std::string>& lattice) {
 }
 
 void add_projection_options(CLI::App& command, ProjectionArgs& args) {
-  add_lattice_option(command, args.lattice);
+  const CLI::Option* lattice = add_lattice_option(command, args.lattice);
   command
       .add_option("--direction", args.direction,
                   "H K L: indices of the projection direction, negatives allowed; default 1 0 0")
@@ -128,6 +128,7 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
   command.add_flag("--wulff", args.wulff, "draw the Wulff net under the projection");
   command.add_option("--turn", args.turn, "in-plane turn of the view in degrees; default 0")
       ->type_name("DEG");
+  add_crystal_options(command, args.crystal, lattice);
 }
 
 std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
@@ -147,6 +148,7 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   if (read.problem) return read.problem;
   if (!args.turn.empty()) s.turn = {d_cos(turn), d_sin(turn)};
   if (auto problem = apply_label_size(args.label_size, s)) return problem;
+  if (auto problem = apply_crystal_args(args.crystal, c, settings.crystal)) return problem;
   apply_choices(args, settings);
   return std::nullopt;
 }

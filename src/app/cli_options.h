@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cli_crystal.h"
 #include "model/inputs.h"
 #include "model/net_style.h"
 
@@ -20,15 +21,17 @@ struct ProjectionArgs {
   std::string range, diameter, map_diameter, label_size, turn;
   bool symmetric = false;
   bool wulff = false;
+  CrystalArgs crystal;
 };
 
-void add_lattice_option(CLI::App& command, std::vector<std::string>& lattice);
+CLI::Option* add_lattice_option(CLI::App& command, std::vector<std::string>& lattice);
 void add_projection_options(CLI::App& command, ProjectionArgs& args);
 
 // What the options set: the projection's inputs and the net.
 struct ProjectionSettings {
   ProjectionInputs inputs;
   WulffNet net;
+  CrystalChoice crystal;
 };
 
 // Puts the options into the settings the way the window's entries do (the map diameter, search

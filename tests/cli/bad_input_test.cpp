@@ -4,6 +4,8 @@
 
 namespace {
 
+std::string cif(const char* name) { return std::string(KYRENITE_CIF_DIR) + "/" + name; }
+
 // The arguments after the command and output file, and the text the message must name.
 struct BadInput {
   const char* name;
@@ -51,6 +53,20 @@ const BadInput kBadInputs[] = {
     {"AnglesThatCloseNoCell", {"--lattice", "1", "1", "1", "60", "60", "150"}, "150"},
     {"ZeroLatticeConstant", {"--lattice", "0", "1", "1", "90", "90", "90"}, "lattice constant a"},
     {"ZeroMapDiameter", {"--map-diameter", "0"}, "0"},
+    {"MissingCif", {"--cif", cif("no_such.cif")}, cif("no_such.cif") + ": no such file"},
+    {"FolderForACif", {"--cif", KYRENITE_CIF_DIR}, KYRENITE_CIF_DIR},
+    {"NotACif", {"--cif", cif("broken_not_cif.cif")}, cif("broken_not_cif.cif")},
+    {"EmptyCif", {"--cif", cif("broken_empty.cif")}, "no data block"},
+    {"TruncatedCif", {"--cif", cif("broken_truncated.cif")}, cif("broken_truncated.cif")},
+    {"CifWithoutCell", {"--cif", cif("broken_no_cell.cif")}, "no _cell_length_c"},
+    {"CifWithUnknownSpaceGroup", {"--cif", cif("broken_space_group.cif")}, "'Q 7/x'"},
+    {"UnknownBlock", {"--cif", cif("two_iron_phases.cif"), "--block", "martensite"}, "martensite"},
+    {"BlockWithoutCif", {"--block", "austenite"}, "--block"},
+    {"UnknownSpaceGroup", {"--space-group", "P 7"}, "--space-group: unknown space group 'P 7'"},
+    {"SpaceGroupNumberZero", {"--space-group", "0"}, "'0'"},
+    {"UnknownSpaceGroupOverAGoodFile",
+     {"--cif", cif("nacl.cif"), "--space-group", "X 1"},
+     "'X 1'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cli, BadInputTest, testing::ValuesIn(kBadInputs),

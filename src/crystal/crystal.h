@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+namespace gemmi {
+struct SpaceGroup;
+}
+
+namespace kyrenite {
+
+// Lengths in the file's unit (usually ångström), angles in degrees.
+struct CellConstants {
+  double a = 1, b = 1, c = 1;
+  double alpha = 90, beta = 90, gamma = 90;
+};
+
+// A crystal as read from a file: enough to draw it and to say what it is.
+struct Crystal {
+  std::string name;
+  std::string formula;  // empty when the file gives none
+  CellConstants cell;
+  const gemmi::SpaceGroup* space_group = nullptr;  // null: none given, which behaves as P 1
+  std::string source;                              // the file as the user named it
+  std::string block;                               // the data block it came from
+};
+
+// Why a crystal file or a space-group symbol cannot be used, for the window and the command line.
+struct CrystalProblem {
+  std::string message_ja;
+  std::string message_en;
+};
+
+// Either the whole value or the reason there is none; nothing is half-filled.
+template <class T>
+using OrProblem = std::variant<T, CrystalProblem>;
+
+}  // namespace kyrenite
