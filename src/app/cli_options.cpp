@@ -149,6 +149,8 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   if (!args.turn.empty()) s.turn = {d_cos(turn), d_sin(turn)};
   if (auto problem = apply_label_size(args.label_size, s)) return problem;
   if (auto problem = apply_crystal_args(args.crystal, c, settings.crystal)) return problem;
+  s.space_group = settings.crystal.space_group;
+  s.allowed_only = settings.crystal.allowed;
   apply_choices(args, settings);
   return std::nullopt;
 }

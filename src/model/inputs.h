@@ -2,6 +2,10 @@
 
 #include "model/vec.h"
 
+namespace gemmi {
+struct SpaceGroup;
+}
+
 namespace kyrenite {
 
 // Lattice constants (any length unit) and interaxial angles (degrees).
@@ -38,6 +42,11 @@ struct ProjectionInputs {
   double MapD = 20;           // map diameter, centimetres
   int ds_font_size = 7;       // label size on the canvas, points
   Turn turn;
+
+  // With allowed_only, each plane direction is drawn as its lowest-order reflection that the
+  // space group allows within the search range (none: not drawn). No group behaves as P 1.
+  const gemmi::SpaceGroup* space_group = nullptr;
+  bool allowed_only = false;
 };
 
 }  // namespace kyrenite

@@ -16,6 +16,20 @@ int rounded_search_range(double skr) {
   return static_cast<int>(rounded);
 }
 
+SearchBounds::SearchBounds(const ProjectionInputs& inputs, const Basis& basis)
+    : S_(rounded_search_range(inputs.skr)) {
+  const double L = length_cut_off_factor(inputs);
+  // A vector exactly on the cut-off comes out a few ulps longer or shorter depending on rounding;
+  // it belongs inside.
+  const auto limit = [L](const Vec3& e) {
+    return ((L * e.x) * (L * e.x) + (L * e.y) * (L * e.y) + (L * e.z) * (L * e.z)) *
+           (1 + kLengthTolerance);
+  };
+  Ta_ = limit(basis.a);
+  Tb_ = limit(basis.b);
+  Tc_ = limit(basis.c);
+}
+
 double length_cut_off_factor(const ProjectionInputs& inputs) {
   return inputs.対称表示機能 ? inputs.skr1 : 10 * inputs.skr;
 }

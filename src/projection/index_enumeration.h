@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "geometry/index_arithmetic.h"
 #include "geometry/lattice_basis.h"
 #include "model/inputs.h"
@@ -19,27 +21,41 @@ enum class Visit { next, stop };
 // Relative slack on the squared length cut-off.
 inline constexpr double kLengthTolerance = 1e-9;
 
+// The search range: index triples within S of the origin whose vector passes the length cut-off
+// (a bound of L times each basis vector's length).
+class SearchBounds {
+ public:
+  SearchBounds(const ProjectionInputs& inputs, const Basis& basis);
+
+  int S() const { return S_; }
+  bool index_within(int i, int j, int k) const {
+    // In doubles, so that no square of a large index can overflow.
+    const double di = i, dj = j, dk = k;
+    return std::sqrt(di * di + dj * dj + dk * dk) <= S_;
+  }
+  bool length_within(const Vec3& v) const {
+    const double length2 = v.x * v.x + v.y * v.y + v.z * v.z;
+    return !(length2 > Ta_ || length2 > Tb_ || length2 > Tc_);
+  }
+
+ private:
+  int S_;
+  double Ta_, Tb_, Tc_;
+};
+
 // Calls visit(i, j, k, v) for every reduced triple within the search range whose vector
 // v = i a + j b + k c passes the length cut-off, in loop order (i outermost, all ascending),
 // until visit answers Visit::stop.
 template <class Visitor>
 void for_each_index_vector(const ProjectionInputs& inputs, const Basis& basis, Visitor&& visit) {
-  const double L = length_cut_off_factor(inputs);
-  // A vector exactly on the cut-off comes out a few ulps longer or shorter depending on rounding;
-  // it belongs inside.
-  const auto limit = [L](const Vec3& e) {
-    return ((L * e.x) * (L * e.x) + (L * e.y) * (L * e.y) + (L * e.z) * (L * e.z)) *
-           (1 + kLengthTolerance);
-  };
-  const double Ta = limit(basis.a), Tb = limit(basis.b), Tc = limit(basis.c);
-  const int S = rounded_search_range(inputs.skr);
+  const SearchBounds bounds(inputs, basis);
+  const int S = bounds.S();
   for (int i = -S; i <= S; ++i) {
     for (int j = -S; j <= S; ++j) {
       for (int k = -S; k <= S; ++k) {
         if (!chk_ijk(i, j, k, S)) continue;
         const Vec3 v = basis.combine(i, j, k);
-        const double length2 = v.x * v.x + v.y * v.y + v.z * v.z;
-        if (length2 > Ta || length2 > Tb || length2 > Tc) continue;
+        if (!bounds.length_within(v)) continue;
         if (visit(i, j, k, v) == Visit::stop) return;
       }
     }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "crystal/reflection_conditions.h"
 #include "geometry/index_arithmetic.h"
 #include "projection/plot_coordinates.h"
 
@@ -46,6 +47,31 @@ void mark_axis(const ProjectionInputs& inputs, Surface& canvas, const TableEntry
   }
 }
 
+// The direction's lowest-order reflection n (h k l) that the space group allows within the search
+// range, with its vector n g.
+class AllowedReflection {
+ public:
+  AllowedReflection(const ProjectionInputs& inputs, const Basis& turned)
+      : conditions_(inputs.space_group), bounds_(inputs, turned), turned_(turned) {}
+
+  std::optional<Candidate> operator()(const Candidate& c) const {
+    const auto within = [this](const Miller& m) {
+      return bounds_.index_within(m[0], m[1], m[2]) &&
+             bounds_.length_within(turned_.combine(m[0], m[1], m[2]));
+    };
+    const auto order = lowest_allowed_order(conditions_, {c.i, c.j, c.k}, within);
+    if (!order) return std::nullopt;
+    const int n = *order;
+    if (n == 1) return c;
+    return Candidate{n * c.i, n * c.j, n * c.k, turned_.combine(n * c.i, n * c.j, n * c.k)};
+  }
+
+ private:
+  ReflectionConditions conditions_;
+  SearchBounds bounds_;
+  const Basis& turned_;
+};
+
 }  // namespace
 
 Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Surface& canvas,
@@ -53,9 +79,14 @@ Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Su
   canvas.FontSize = inputs.ds_font_size;
   tables.poles.clear();
   const bool shown = inputs.shown == ShownKind::planes;
-  return fill_table(inputs, frame.turned_reciprocal, tables.poles, [&](const TableEntry& e) {
+  const auto mark = [&](const TableEntry& e) {
     if (shown) mark_pole(inputs, canvas, e);
-  });
+  };
+  if (inputs.allowed_only) {
+    return fill_table(inputs, frame.turned_reciprocal, tables.poles, mark,
+                      AllowedReflection(inputs, frame.turned_reciprocal));
+  }
+  return fill_table(inputs, frame.turned_reciprocal, tables.poles, mark);
 }
 
 Fill plot_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Surface& canvas,

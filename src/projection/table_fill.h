@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "geometry/lattice_basis.h"
@@ -12,21 +13,32 @@ namespace kyrenite {
 
 enum class Fill { complete, full };
 
-// Enumerates the vectors of the turned basis, stores every one on the shown side in `table` and
-// calls stored(entry) for it. Stops with Fill::full when a candidate finds the table at its
-// capacity.
-template <class Stored>
-Fill fill_table(const ProjectionInputs& inputs, const Basis& turned,
-                std::vector<TableEntry>& table, Stored&& stored) {
+// A candidate entry: its indices and its vector in the view frame.
+struct Candidate {
+  int i = 0, j = 0, k = 0;
+  Vec3 v;
+};
+
+// Every enumerated direction is its own candidate.
+inline std::optional<Candidate> each_direction(const Candidate& c) { return c; }
+
+// Enumerates the vectors of the turned basis; choose(candidate) says what stands for each
+// direction (or nothing). Stores every chosen one on the shown side in `table` and calls
+// stored(entry) for it. Stops with Fill::full when a candidate finds the table at its capacity.
+template <class Stored, class Choose = decltype(&each_direction)>
+Fill fill_table(const ProjectionInputs& inputs, const Basis& turned, std::vector<TableEntry>& table,
+                Stored&& stored, Choose&& choose = each_direction) {
   Fill fill = Fill::complete;
   for_each_index_vector(inputs, turned, [&](int i, int j, int k, const Vec3& v) {
+    const std::optional<Candidate> c = choose(Candidate{i, j, k, v});
+    if (!c) return Visit::next;
     if (static_cast<int>(table.size()) >= kTableCapacity) {
       fill = Fill::full;
       return Visit::stop;
     }
-    const auto prj = calc_projected_r_point(v);
+    const auto prj = calc_projected_r_point(c->v);
     if (!prj) return Visit::next;
-    table.push_back({i, j, k, map_point(*prj), v});
+    table.push_back({c->i, c->j, c->k, map_point(*prj), c->v});
     stored(table.back());
     return Visit::next;
   });

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "projection/plot_coordinates.h"
 #include "model/constants.h"
+#include "projection/plot_coordinates.h"
 #include "projection/shorter_arc.h"
 
 namespace kyrenite {
