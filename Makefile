@@ -6,7 +6,7 @@ RELEASE_BUILD ?= build-release
 
 .PHONY: deps build run test test-fast asan bench fuzz package clean
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= text_rules recompute cli_args crystal_file
+FUZZ_TARGETS ?= text_rules recompute cli_args crystal_file session
 
 deps:
 	sh scripts/install-deps.sh

@@ -73,6 +73,7 @@ std::variant<std::vector<std::int64_t>, Problem> parse_indices(const Form& form)
 std::variant<Cell, Problem> read_cell(const AngleArgs& args) {
   ProjectionArgs projection;
   projection.lattice = args.lattice;
+  projection.session = args.session;
   ProjectionSettings settings;
   if (auto problem = apply_projection_args(projection, settings)) return *problem;
   if (auto problem = check_cell(settings.inputs.cell)) return problem->message_en;
@@ -142,6 +143,10 @@ CLI::App* add_angle_command(CLI::App& app, AngleArgs& args) {
       "[u v t w] with t = -(u+v), on a hexagonal cell (alpha = beta = 90, gamma = 120); the "
       "answer is then in four-index form too");
   add_lattice_option(*command, args.lattice);
+  command
+      ->add_option("--session", args.session,
+                   "measure on the cell of a session file; --lattice overrides it")
+      ->type_name("FILE");
   const struct {
     const char* name;
     std::vector<std::string>* indices;

@@ -10,6 +10,7 @@ namespace kyrenite {
 // `kyrenite angle` as typed; the numbers are checked when answered.
 struct AngleArgs {
   std::vector<std::string> lattice;
+  std::string session;  // a session file whose cell is measured unless --lattice is given
   std::vector<std::string> planes, axes, plane_axis;
   bool json = false;
 };

@@ -36,9 +36,14 @@ void report(const RecomputeReport& report) {
   for (const std::string& line : report.messages()) std::cerr << "kyrenite: " << line << '\n';
 }
 
+// Settles the settings and, with --save-session, writes them as a session first.
 std::optional<std::string> prepare(const ProjectionArgs& args, ProjectionSettings& settings) {
   if (auto problem = apply_projection_args(args, settings)) return problem;
   if (auto problem = check_inputs(settings.inputs)) return problem->message_en;
+  if (!args.save_session.empty()) {
+    const std::string text = write_session(session_of(args, settings));
+    if (auto error = write_text_file(args.save_session, text)) return "--save-session: " + *error;
+  }
   return std::nullopt;
 }
 
@@ -48,7 +53,7 @@ int run_table(const CommandLine& request) {
   // The tables do not depend on text measures, so no font machinery is started.
   DisplayList canvas(kCanvasWidth, kCanvasHeight, approximate_text_metrics());
   const Projection projection =
-      calc_and_draw(settings.inputs, settings.net, PrinterSettings{}.limit_r, canvas);
+      calc_and_draw(settings.inputs, settings.net, settings.printer.limit_r, canvas);
   report(projection.report);
   const std::string csv = table_csv(projection.tables, request.axes);
   if (request.output.empty()) {
@@ -86,7 +91,7 @@ int run_render(const CommandLine& request, char* program) {
   if (auto problem = prepare(request.projection, settings)) return refuse(*problem);
   const HeadlessApplication application(program);
   const QtTextMetrics metrics;
-  const PrinterSettings printer;
+  const PrinterSettings& printer = settings.printer;
   DisplayList canvas(kCanvasWidth, kCanvasHeight, metrics);
   DisplayList page(kA4Width, kA4Height, metrics);
   const Projection projection =

@@ -47,7 +47,7 @@ void add_crystal_options(CLI::App& command, CrystalArgs& args, const CLI::Option
 
 std::optional<std::string> apply_crystal_args(const CrystalArgs& args, Cell& cell,
                                               CrystalChoice& choice) {
-  choice.allowed = args.allowed;
+  if (args.allowed) choice.allowed = true;
   if (!args.cif.empty()) {
     auto loaded = load_crystal(args.cif, args.block);
     if (const auto* problem = std::get_if<CrystalProblem>(&loaded)) {

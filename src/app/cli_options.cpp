@@ -2,7 +2,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <gemmi/symmetry.hpp>
+#include <iterator>
 
+#include "crystal/space_group.h"
 #include "geometry/vector_functions.h"
 
 namespace kyrenite {
@@ -75,13 +79,68 @@ std::optional<std::string> apply_label_size(const std::string& text, ProjectionI
 
 void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
   ProjectionInputs& s = settings.inputs;
-  s.direction_kind = args.direction_kind == "plane" ? DirectionKind::plane : DirectionKind::axis;
-  s.shown = args.show == "planes" ? ShownKind::planes : ShownKind::axes;
-  s.対称表示機能 = args.symmetric;
-  settings.net.on = args.wulff;
+  // Each choice given overrides the session's; a flag can only switch on.
+  if (!args.direction_kind.empty()) {
+    s.direction_kind = args.direction_kind == "plane" ? DirectionKind::plane : DirectionKind::axis;
+  }
+  if (!args.show.empty()) s.shown = args.show == "planes" ? ShownKind::planes : ShownKind::axes;
+  if (args.symmetric) s.対称表示機能 = true;
+  if (args.wulff) settings.net.on = true;
+}
+
+// A session is a few hundred bytes; anything far larger is not one.
+constexpr std::streamsize kMaxSessionBytes = 1 << 20;
+
+std::optional<std::string> read_small_file(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return path + ": cannot be read";
+  text.assign(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return path + ": cannot be read";
+  if (static_cast<std::streamsize>(text.size()) > kMaxSessionBytes) return path + ": too large";
+  return std::nullopt;
+}
+
+std::optional<std::string> apply_session_file(const std::string& path,
+                                              ProjectionSettings& settings) {
+  if (path.empty()) return std::nullopt;
+  std::string text;
+  if (auto problem = read_small_file(path, text)) return "--session: " + *problem;
+  Session start;
+  start.inputs = settings.inputs;
+  const auto read = read_session(text, start);
+  if (const auto* problem = std::get_if<SessionProblem>(&read)) {
+    return "--session: " + path + ": " + problem->message_en;
+  }
+  const Session& session = std::get<Session>(read);
+  settings.inputs = session.inputs;
+  settings.net = session.net;
+  settings.printer = session.printer;
+  settings.crystal.allowed = session.inputs.allowed_only;
+  if (!session.space_group.empty()) {
+    const Cell& cell = session.inputs.cell;
+    const auto group = find_space_group(session.space_group, cell.alphat, cell.gammat);
+    if (const auto* problem = std::get_if<CrystalProblem>(&group)) {
+      return "--session: " + path + ": " + problem->message_en;
+    }
+    settings.crystal.space_group = std::get<const gemmi::SpaceGroup*>(group);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
+
+Session session_of(const ProjectionArgs& args, const ProjectionSettings& settings) {
+  Session session;
+  session.inputs = settings.inputs;
+  session.net = settings.net;
+  session.printer = settings.printer;
+  session.crystal_file = args.crystal.cif;
+  session.crystal_block = args.crystal.block;
+  if (settings.crystal.space_group != nullptr) {
+    session.space_group = settings.crystal.space_group->xhm();
+  }
+  return session;
+}
 
 CLI::Option* add_lattice_option(CLI::App& command, std::vector<std::string>& lattice) {
   return command
@@ -128,11 +187,21 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
   command.add_flag("--wulff", args.wulff, "draw the Wulff net under the projection");
   command.add_option("--turn", args.turn, "in-plane turn of the view in degrees; default 0")
       ->type_name("DEG");
+  command
+      .add_option("--session", args.session,
+                  "start from the settings of a session file (saved by the window or by "
+                  "--save-session); options given with it override it")
+      ->type_name("FILE");
+  command
+      .add_option("--save-session", args.save_session,
+                  "also write the settings as a session file that the window can open")
+      ->type_name("FILE");
   add_crystal_options(command, args.crystal, lattice);
 }
 
 std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
                                                  ProjectionSettings& settings) {
+  if (auto problem = apply_session_file(args.session, settings)) return problem;
   ProjectionInputs& s = settings.inputs;
   Cell& c = s.cell;
   Reader read;

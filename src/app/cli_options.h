@@ -8,6 +8,8 @@
 #include "app/cli_crystal.h"
 #include "model/inputs.h"
 #include "model/net_style.h"
+#include "model/printer_settings.h"
+#include "session/session.h"
 
 namespace kyrenite {
 
@@ -16,12 +18,13 @@ namespace kyrenite {
 struct ProjectionArgs {
   std::vector<std::string> lattice;
   std::vector<std::string> direction;
-  std::string direction_kind = "plane";
-  std::string show = "planes";
+  std::string direction_kind;  // empty: not given
+  std::string show;
   std::string range, diameter, map_diameter, label_size, turn;
   bool symmetric = false;
   bool wulff = false;
   CrystalArgs crystal;
+  std::string session, save_session;  // files
 };
 
 CLI::Option* add_lattice_option(CLI::App& command, std::vector<std::string>& lattice);
@@ -31,11 +34,16 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args);
 struct ProjectionSettings {
   ProjectionInputs inputs;
   WulffNet net;
+  PrinterSettings printer;
   CrystalChoice crystal;
 };
 
+// The settings as a session: what --save-session writes.
+Session session_of(const ProjectionArgs& args, const ProjectionSettings& settings);
+
 // Puts the options into the settings the way the window's entries do (the map diameter, search
-// range and search diameter are capped at 20). Returns why an option is unusable.
+// range and search diameter are capped at 20), over the session file's settings when --session
+// names one. Returns why an option or the session is unusable.
 std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
                                                  ProjectionSettings& settings);
 

@@ -1,8 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header of a layer above its own, or when a file of the
 # Qt-free core includes Qt. Run as: cmake -DSOURCE_DIR=<src> -P check_layers.cmake
-set(LAYERS model crystal geometry projection wulffnet scene render app)
-set(QT_FREE model crystal geometry projection wulffnet scene)
+set(LAYERS model crystal session geometry projection wulffnet scene render app)
+set(QT_FREE model crystal session geometry projection wulffnet scene)
 
 set(failures "")
 foreach(layer ${LAYERS})

@@ -1,0 +1,254 @@
+#include "session/session.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace kyrenite {
+namespace {
+
+// Ordered, so a saved session reads from its format and version down.
+using json = nlohmann::ordered_json;
+
+SessionProblem bad_value(const std::string& key, const std::string& why) {
+  return {key, "セッションの " + key + " の値が使えません（" + why + "）",
+          "session key '" + key + "': " + why};
+}
+
+// Which ends of a range a value may take.
+enum class Ends { closed, open_low, open };
+
+// Reads the keys present, checking each; the first unusable value stops the reading.
+class Reader {
+ public:
+  explicit Reader(const json& document) : document_(document) {}
+
+  void number(const char* key, double& target, double low, double high, Ends ends = Ends::closed) {
+    const json* value = find(key);
+    if (value == nullptr) return;
+    if (!value->is_number()) return fail(key, "not a number");
+    const double x = value->get<double>();
+    const bool above = ends == Ends::closed ? x >= low : x > low;
+    const bool below = ends == Ends::open ? x < high : x <= high;
+    if (!std::isfinite(x) || !above || !below) {
+      return fail(key, "outside " + range_text(low, high, ends));
+    }
+    target = x;
+  }
+
+  void whole(const char* key, int& target, int low, int high) {
+    double x = target;
+    number(key, x, low, high);
+    if (problem.has_value() || find(key) == nullptr) return;
+    if (x != std::floor(x)) return fail(key, "not a whole number");
+    target = static_cast<int>(x);
+  }
+
+  void flag(const char* key, bool& target) {
+    const json* value = find(key);
+    if (value == nullptr) return;
+    if (!value->is_boolean()) return fail(key, "not true or false");
+    target = value->get<bool>();
+  }
+
+  void text(const char* key, std::string& target) {
+    const json* value = find(key);
+    if (value == nullptr) return;
+    if (!value->is_string()) return fail(key, "not a text");
+    target = value->get<std::string>();
+  }
+
+  template <class Enum>
+  void choice(const char* key, Enum& target, const char* first, Enum first_value,
+              const char* second, Enum second_value) {
+    std::string word;
+    text(key, word);
+    if (problem.has_value() || find(key) == nullptr) return;
+    if (word == first) {
+      target = first_value;
+    } else if (word == second) {
+      target = second_value;
+    } else {
+      fail(key, std::string("neither \"") + first + "\" nor \"" + second + "\"");
+    }
+  }
+
+  // The keys of a nested object, read with their full dotted name.
+  Reader nested(const char* key) {
+    const json* value = find(key);
+    static const json empty = json::object();
+    Reader inner((value != nullptr && value->is_object()) ? *value : empty);
+    inner.prefix_ = prefix_ + key + ".";
+    if (value != nullptr && !value->is_object()) fail(key, "not an object");
+    return inner;
+  }
+
+  void adopt(const Reader& inner) {
+    if (!problem && inner.problem) problem = inner.problem;
+  }
+
+  std::optional<SessionProblem> problem;
+
+ private:
+  const json* find(const char* key) const {
+    if (problem.has_value()) return nullptr;
+    const auto it = document_.find(key);
+    return it == document_.end() ? nullptr : &*it;
+  }
+
+  void fail(const char* key, const std::string& why) {
+    if (!problem) problem = bad_value(prefix_ + key, why);
+  }
+
+  static std::string range_text(double low, double high, Ends ends) {
+    const auto text = [](double x) { return json(x).dump(); };
+    return (ends == Ends::closed ? "[" : "(") + text(low) + ", " + text(high) +
+           (ends == Ends::open ? ")" : "]");
+  }
+
+  const json& document_;
+  std::string prefix_;
+};
+
+constexpr double kHuge = 1e300;
+
+void read_inputs(Reader& read, ProjectionInputs& in) {
+  Reader lattice = read.nested("lattice");
+  lattice.number("a", in.cell.at, 0, kHuge, Ends::open_low);
+  lattice.number("b", in.cell.bt, 0, kHuge, Ends::open_low);
+  lattice.number("c", in.cell.ct, 0, kHuge, Ends::open_low);
+  lattice.number("alpha", in.cell.alphat, 0, 180, Ends::open);
+  lattice.number("beta", in.cell.betat, 0, 180, Ends::open);
+  lattice.number("gamma", in.cell.gammat, 0, 180, Ends::open);
+  read.adopt(lattice);
+  Reader direction = read.nested("direction");
+  direction.number("h", in.direction.x, -kHuge, kHuge);
+  direction.number("k", in.direction.y, -kHuge, kHuge);
+  direction.number("l", in.direction.z, -kHuge, kHuge);
+  read.adopt(direction);
+  read.choice("direction_kind", in.direction_kind, "plane", DirectionKind::plane, "axis",
+              DirectionKind::axis);
+  read.choice("shown", in.shown, "planes", ShownKind::planes, "axes", ShownKind::axes);
+  read.flag("symmetric", in.対称表示機能);
+  read.number("range", in.skr, 0, 20);
+  read.number("diameter", in.skr1, 0, 20);
+  read.number("map_diameter", in.MapD, 0, 20, Ends::open_low);
+  read.whole("label_size", in.ds_font_size, 1, 50);
+  Reader turn = read.nested("turn");
+  turn.number("cos", in.turn.Coss, -1, 1);
+  turn.number("sin", in.turn.Sins, -1, 1);
+  read.adopt(turn);
+  read.flag("allowed_only", in.allowed_only);
+}
+
+void read_net(Reader& read, WulffNet& net) {
+  Reader r = read.nested("wulff_net");
+  r.flag("on", net.on);
+  NetStyle& s = net.style;
+  r.whole("thick_interval", s.thick_interval, 1, 90);
+  r.whole("thin_interval", s.thin_interval, 1, 90);
+  r.whole("thick_width", s.thick_width, 1, 100);
+  r.whole("thin_width", s.thin_width, 1, 100);
+  r.whole("thick_color", s.thick_color, 0, 15);
+  r.whole("thin_color", s.thin_color, 0, 15);
+  r.whole("thick_style", s.thick_style, 0, 6);
+  r.whole("thin_style", s.thin_style, 0, 6);
+  read.adopt(r);
+  // The steppers keep the thin net finer than the thick one.
+  if (!read.problem && s.thin_interval >= s.thick_interval) {
+    read.problem = bad_value("wulff_net.thin_interval", "not below thick_interval");
+  }
+}
+
+void read_printer(Reader& read, PrinterSettings& printer) {
+  Reader r = read.nested("printer");
+  r.number("limit_r", printer.limit_r, 0, kHuge);
+  r.number("centre_x", printer.pr_cnt_x, -kHuge, kHuge);
+  r.number("centre_y", printer.pr_cnt_y, -kHuge, kHuge);
+  r.whole("font_size", printer.pr_font_size, 1, 100);
+  read.adopt(r);
+}
+
+}  // namespace
+
+std::string write_session(const Session& s) {
+  const ProjectionInputs& in = s.inputs;
+  const NetStyle& n = s.net.style;
+  json document = {
+      {"format", kSessionFormat},
+      {"version", kSessionVersion},
+      {"lattice",
+       {{"a", in.cell.at},
+        {"b", in.cell.bt},
+        {"c", in.cell.ct},
+        {"alpha", in.cell.alphat},
+        {"beta", in.cell.betat},
+        {"gamma", in.cell.gammat}}},
+      {"direction", {{"h", in.direction.x}, {"k", in.direction.y}, {"l", in.direction.z}}},
+      {"direction_kind", in.direction_kind == DirectionKind::plane ? "plane" : "axis"},
+      {"shown", in.shown == ShownKind::planes ? "planes" : "axes"},
+      {"symmetric", in.対称表示機能},
+      {"range", in.skr},
+      {"diameter", in.skr1},
+      {"map_diameter", in.MapD},
+      {"label_size", in.ds_font_size},
+      {"turn", {{"cos", in.turn.Coss}, {"sin", in.turn.Sins}}},
+      {"allowed_only", in.allowed_only},
+      {"crystal",
+       {{"file", s.crystal_file}, {"block", s.crystal_block}, {"space_group", s.space_group}}},
+      {"wulff_net",
+       {{"on", s.net.on},
+        {"thick_interval", n.thick_interval},
+        {"thin_interval", n.thin_interval},
+        {"thick_width", n.thick_width},
+        {"thin_width", n.thin_width},
+        {"thick_color", n.thick_color},
+        {"thin_color", n.thin_color},
+        {"thick_style", n.thick_style},
+        {"thin_style", n.thin_style}}},
+      {"printer",
+       {{"limit_r", s.printer.limit_r},
+        {"centre_x", s.printer.pr_cnt_x},
+        {"centre_y", s.printer.pr_cnt_y},
+        {"font_size", s.printer.pr_font_size}}},
+  };
+  // A path in another encoding must not stop the save: bytes that are not UTF-8 are replaced.
+  return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+std::variant<Session, SessionProblem> read_session(std::string_view text, const Session& start) {
+  const json document = json::parse(text, nullptr, false);
+  if (document.is_discarded()) {
+    return SessionProblem{"", "セッションのファイルが壊れているか途中で切れています",
+                          "not a complete JSON document (damaged or truncated)"};
+  }
+  const auto format = document.is_object() ? document.find("format") : document.end();
+  if (format == document.end() || *format != kSessionFormat) {
+    return SessionProblem{"format", "Kyrenite のセッションのファイルではありません",
+                          "not a Kyrenite session (its \"format\" is not \"kyrenite-session\")"};
+  }
+  const auto version = document.find("version");
+  if (version == document.end() || !version->is_number_integer() || *version < 1) {
+    return SessionProblem{"version", "セッションの版 (version) がありません",
+                          "no usable \"version\""};
+  }
+  if (*version > kSessionVersion) {
+    return SessionProblem{"version",
+                          "このセッションは新しい版の Kyrenite で保存されたので開けません",
+                          "saved by a newer Kyrenite (version " + version->dump() +
+                              "; this one reads up to " + std::to_string(kSessionVersion) + ")"};
+  }
+  Session session = start;
+  Reader read(document);
+  read_inputs(read, session.inputs);
+  Reader crystal = read.nested("crystal");
+  crystal.text("file", session.crystal_file);
+  crystal.text("block", session.crystal_block);
+  crystal.text("space_group", session.space_group);
+  read.adopt(crystal);
+  read_net(read, session.net);
+  read_printer(read, session.printer);
+  if (read.problem) return *read.problem;
+  return session;
+}
+
+}  // namespace kyrenite

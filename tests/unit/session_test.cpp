@@ -1,0 +1,112 @@
+#include "session/session.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+namespace kyrenite {
+namespace {
+
+Session changed_session() {
+  Session s;
+  s.inputs.cell = {3.21, 3.21, 5.21, 90, 90, 120};
+  s.inputs.direction = {0.5, -0.25, 1.0 / 3};
+  s.inputs.direction_kind = DirectionKind::axis;
+  s.inputs.shown = ShownKind::axes;
+  s.inputs.対称表示機能 = true;
+  s.inputs.skr = 5;
+  s.inputs.skr1 = 2.5;
+  s.inputs.MapD = 12.5;
+  s.inputs.ds_font_size = 9;
+  s.inputs.turn = {0.8660254037844387, 0.49999999999999994};
+  s.inputs.allowed_only = true;
+  s.net.on = true;
+  s.net.style = {30, 5, 2, 1, 4, 9, 0, 2};
+  s.printer = {5000, 6000, 8000, 9};
+  s.crystal_file = "/data/Mg \"hcp\".cif";
+  s.crystal_block = "mg";
+  s.space_group = "P 63/m m c";
+  return s;
+}
+
+Session ok(const std::variant<Session, SessionProblem>& result) {
+  if (const auto* problem = std::get_if<SessionProblem>(&result)) {
+    ADD_FAILURE() << problem->message_en;
+    return {};
+  }
+  return std::get<Session>(result);
+}
+
+std::string refusal_key(const std::string& text) {
+  const auto result = read_session(text, Session{});
+  const auto* problem = std::get_if<SessionProblem>(&result);
+  if (problem == nullptr) return "<accepted>";
+  EXPECT_FALSE(problem->message_ja.empty());
+  EXPECT_FALSE(problem->message_en.empty());
+  return problem->key;
+}
+
+TEST(SessionFile, EverySettingSurvivesARoundTripExactly) {
+  const Session saved = changed_session();
+  const Session back = ok(read_session(write_session(saved), Session{}));
+  EXPECT_EQ(write_session(back), write_session(saved));
+  EXPECT_EQ(back.inputs.direction.z, 1.0 / 3);
+  EXPECT_EQ(back.inputs.turn.Sins, 0.49999999999999994);
+  EXPECT_EQ(back.net.style.thin_color, 9);
+  EXPECT_EQ(back.crystal_file, "/data/Mg \"hcp\".cif");
+  EXPECT_EQ(back.inputs.direction_kind, DirectionKind::axis);
+}
+
+TEST(SessionFile, MissingKeysTakeTheStartValuesAndUnknownKeysAreIgnored) {
+  const Session start = changed_session();
+  const Session read = ok(read_session(
+      R"({"format": "kyrenite-session", "version": 1, "range": 7, "colour": "red",
+          "lattice": {"a": 2, "unit": "nm"}})",
+      start));
+  EXPECT_EQ(read.inputs.skr, 7);
+  EXPECT_EQ(read.inputs.cell.at, 2);
+  EXPECT_EQ(read.inputs.cell.gammat, 120);
+  EXPECT_EQ(read.printer.pr_font_size, 9);
+}
+
+struct Refusal {
+  const char* name;
+  std::string text;
+  std::string key;
+};
+
+std::string session_with(const std::string& members) {
+  return R"({"format": "kyrenite-session", "version": 1, )" + members + "}";
+}
+
+TEST(SessionFile, RefusalsNameTheKeyOrTheReason) {
+  const std::string whole = write_session(changed_session());
+  const Refusal refusals[] = {
+      {"not json", "hello", ""},
+      {"truncated", whole.substr(0, whole.size() / 2), ""},
+      {"empty", "", ""},
+      {"another format", R"({"format": "something-else", "version": 1})", "format"},
+      {"no format", R"({"version": 1})", "format"},
+      {"an array", "[1, 2]", "format"},
+      {"newer version", R"({"format": "kyrenite-session", "version": 2})", "version"},
+      {"no version", R"({"format": "kyrenite-session"})", "version"},
+      {"negative length", session_with(R"("lattice": {"b": -1})"), "lattice.b"},
+      {"flat angle", session_with(R"("lattice": {"gamma": 180})"), "lattice.gamma"},
+      {"range too big", session_with(R"("range": 21)"), "range"},
+      {"map diameter zero", session_with(R"("map_diameter": 0)"), "map_diameter"},
+      {"label size fraction", session_with(R"("label_size": 7.5)"), "label_size"},
+      {"word for a number", session_with(R"("diameter": "three")"), "diameter"},
+      {"unknown kind", session_with(R"("direction_kind": "zone")"), "direction_kind"},
+      {"colour beyond palette", session_with(R"("wulff_net": {"thick_color": 16})"),
+       "wulff_net.thick_color"},
+      {"thin not finer", session_with(R"("wulff_net": {"thin_interval": 10})"),
+       "wulff_net.thin_interval"},
+      {"turn beyond one", session_with(R"("turn": {"cos": 2})"), "turn.cos"},
+      {"object expected", session_with(R"("printer": 5)"), "printer"},
+  };
+  for (const Refusal& r : refusals) EXPECT_EQ(refusal_key(r.text), r.key) << r.name;
+}
+
+}  // namespace
+}  // namespace kyrenite
