@@ -78,6 +78,11 @@ void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
   s.direction_kind = args.direction_kind == "plane" ? DirectionKind::plane : DirectionKind::axis;
   s.shown = args.show == "planes" ? ShownKind::planes : ShownKind::axes;
   s.対称表示機能 = args.symmetric;
+  s.projection =
+      args.projection == "equal-area" ? ProjectionKind::equal_area : ProjectionKind::stereographic;
+  s.hemisphere = args.hemisphere == "lower"  ? Hemisphere::lower
+                 : args.hemisphere == "both" ? Hemisphere::both
+                                             : Hemisphere::upper;
   settings.net.on = args.wulff;
 }
 
@@ -129,6 +134,16 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
   command.add_option("--turn", args.turn, "in-plane turn of the view in degrees; default 0")
       ->type_name("DEG");
   add_crystal_options(command, args.crystal, lattice);
+  command
+      .add_option("--projection", args.projection,
+                  "stereographic (equal-angle, Wulff net) or equal-area (Lambert, Schmidt net); "
+                  "default stereographic")
+      ->check(CLI::IsMember({"stereographic", "equal-area"}));
+  command
+      .add_option("--hemisphere", args.hemisphere,
+                  "upper, lower (poles seen through the upper pole) or both (upper filled, lower "
+                  "open); default upper. With it, the table gains a column hemisphere")
+      ->check(CLI::IsMember({"upper", "lower", "both"}));
 }
 
 std::optional<std::string> apply_projection_args(const ProjectionArgs& args,

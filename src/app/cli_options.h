@@ -19,6 +19,8 @@ struct ProjectionArgs {
   std::string direction_kind = "plane";
   std::string show = "planes";
   std::string range, diameter, map_diameter, label_size, turn;
+  std::string projection = "stereographic";
+  std::string hemisphere;  // empty: not given, the upper hemisphere
   bool symmetric = false;
   bool wulff = false;
   CrystalArgs crystal;
