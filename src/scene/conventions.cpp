@@ -16,7 +16,7 @@ std::string index(double value) {
 }
 
 const char* projection_name(ProjectionKind kind) {
-  return kind == ProjectionKind::equal_area ? "Equal-area (Lambert, Schmidt net)"
+  return kind == ProjectionKind::equal_area ? "Equal-area (Lambert azimuthal)"
                                             : "Stereographic (equal-angle)";
 }
 

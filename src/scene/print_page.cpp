@@ -13,6 +13,7 @@ namespace kyrenite {
 namespace {
 
 constexpr double kHeaderFontSize = 12;
+constexpr double kConventionsFontSize = 9;
 constexpr double kCentreMarkRadius = 30;
 
 void print_header(const ProjectionInputs& s, Surface& pr) {
@@ -31,8 +32,13 @@ void print_header(const ProjectionInputs& s, Surface& pr) {
             s.direction.z,
             plane ? "   面方位投影" : "   軸方位投影",
             {s.shown == ShownKind::planes ? "　　　　面方位表示" : "　　　　軸方位表示", '\n'}});
-  // The page always was equal-angle and upper; any other choice is stated under the header.
-  if (!has_default_conventions(s)) pr.Print({{"　　　　" + conventions_line(s), '\n'}});
+  // The page always was equal-angle and upper; any other choice is stated under the header, in a
+  // size that keeps the line on the paper.
+  if (has_default_conventions(s)) return;
+  const double indent = pr.TextWidth("　　　　");
+  pr.FontSize = kConventionsFontSize;
+  pr.CurrentX = indent;
+  pr.Print({{conventions_line(s), '\n'}});
 }
 
 std::vector<PrintItem> hex_plane_label(const TableEntry& e) {

@@ -140,8 +140,7 @@ bool has_text(const std::vector<std::string>& texts, const std::string& wanted) 
 }
 
 constexpr const char* kEqualAreaBoth =
-    "Equal-area (Lambert, Schmidt net), both hemispheres (upper filled, lower open), centre [1 1 "
-    "0]";
+    "Equal-area (Lambert azimuthal), both hemispheres (upper filled, lower open), centre [1 1 0]";
 const std::vector<std::string> kEqualAreaBothArgs{"--projection", "equal-area", "--hemisphere",
                                                   "both", "--direction", "1", "1", "0",
                                                   "--direction-kind", "axis"};
