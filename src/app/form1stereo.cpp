@@ -77,8 +77,9 @@ void Form1Stereo::build() {
 
   message_ = new QLabel(this);
   message_->setObjectName("入力エラー");
-  // Room for three lines, so that a long refusal wraps inside the window.
-  message_->setGeometry(scale_.rect(480, 10770, kCanvasWidth, 990));
+  // Room for three lines, so that a long refusal wraps inside the window; the option row of
+  // projection and hemisphere lies between it and the canvas.
+  message_->setGeometry(scale_.rect(480, 11100, kCanvasWidth, 720));
   message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   message_->setWordWrap(true);
   message_->setStyleSheet("color: #c00000;");

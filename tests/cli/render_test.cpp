@@ -163,7 +163,7 @@ TEST(RenderFormats, PngTakesTheResolutionAJournalAsksFor) {
   const ProcessResult run = run_kyrenite({"render", path, "--dpi", "300"});
   ASSERT_EQ(run.status, 0) << run.err;
   const QImage png(QString::fromStdString(path));
-  EXPECT_EQ(png.size(), QSize(1929, 1729));  // 9255 x 8295 twips at 300 dpi
+  EXPECT_EQ(png.size(), QSize(1929, 1791));  // 9255 x (8295 + 300) twips at 300 dpi
   EXPECT_NEAR(png.dotsPerMeterX(), 300 / 0.0254, 1);
 }
 
