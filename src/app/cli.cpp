@@ -15,6 +15,7 @@
 #include "render/headless_application.h"
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
+#include "scene/conventions.h"
 #include "scene/pipeline.h"
 #include "scene/print_page.h"
 
@@ -55,7 +56,8 @@ int run_table(const CommandLine& request) {
   const Projection projection =
       calc_and_draw(settings.inputs, settings.net, settings.printer.limit_r, canvas);
   report(projection.report);
-  const std::string csv = table_csv(projection.tables, request.axes);
+  const bool hemisphere_column = !request.projection.hemisphere.empty();
+  const std::string csv = table_csv(projection.tables, request.axes, hemisphere_column);
   if (request.output.empty()) {
     std::cout << csv;
     return std::cout.flush() ? 0 : 1;
@@ -96,12 +98,18 @@ int run_render(const CommandLine& request, char* program) {
   DisplayList page(kA4Width, kA4Height, metrics);
   const Projection projection =
       calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
+  DisplayList captioned(kCanvasWidth, kCanvasHeight + kCaptionBand, metrics);
   if (request.page) {
     print_projection(settings.inputs, projection.tables, settings.net, printer, page);
+  } else {
+    caption_canvas(canvas, settings.inputs, captioned);
   }
   report(projection.report);
-  const DisplayList& picture = request.page ? page : canvas;
-  if (auto error = write_picture(picture, request.file, *format, *dpi)) return refuse(*error);
+  const DisplayList& picture = request.page ? page : captioned;
+  const std::string about = conventions_line(settings.inputs);
+  if (auto error = write_picture(picture, request.file, *format, *dpi, about)) {
+    return refuse(*error);
+  }
   return 0;
 }
 

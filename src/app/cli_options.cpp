@@ -86,6 +86,15 @@ void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
   if (!args.show.empty()) s.shown = args.show == "planes" ? ShownKind::planes : ShownKind::axes;
   if (args.symmetric) s.対称表示機能 = true;
   if (args.wulff) settings.net.on = true;
+  if (!args.projection.empty()) {
+    s.projection = args.projection == "equal-area" ? ProjectionKind::equal_area
+                                                   : ProjectionKind::stereographic;
+  }
+  if (!args.hemisphere.empty()) {
+    s.hemisphere = args.hemisphere == "lower"  ? Hemisphere::lower
+                   : args.hemisphere == "both" ? Hemisphere::both
+                                               : Hemisphere::upper;
+  }
 }
 
 // A session is a few hundred bytes; anything far larger is not one.
@@ -197,6 +206,16 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
                   "also write the settings as a session file that the window can open")
       ->type_name("FILE");
   add_crystal_options(command, args.crystal, lattice);
+  command
+      .add_option("--projection", args.projection,
+                  "stereographic (equal-angle, Wulff net) or equal-area (Lambert, Schmidt net); "
+                  "default stereographic")
+      ->check(CLI::IsMember({"stereographic", "equal-area"}));
+  command
+      .add_option("--hemisphere", args.hemisphere,
+                  "upper, lower (poles seen through the upper pole) or both (upper filled, lower "
+                  "open); default upper. With it, the table gains a column hemisphere")
+      ->check(CLI::IsMember({"upper", "lower", "both"}));
 }
 
 std::optional<std::string> apply_projection_args(const ProjectionArgs& args,

@@ -21,6 +21,8 @@ struct ProjectionArgs {
   std::string direction_kind;  // empty: not given
   std::string show;
   std::string range, diameter, map_diameter, label_size, turn;
+  std::string projection;  // empty: not given, stereographic
+  std::string hemisphere;  // empty: not given, the upper hemisphere
   bool symmetric = false;
   bool wulff = false;
   CrystalArgs crystal;

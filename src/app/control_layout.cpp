@@ -45,6 +45,9 @@ constexpr Captioned kFrames[] = {
     {{"Frame3", nullptr, 8760, 600, 1335, 615}, "対称表示機能", Face::window_default},
     {{"回転指定Frame", nullptr, 5520, 1800, 2295, 615}, "回転指定", Face::window_default},
     {{"ウルフネット制御", nullptr, 0, 2640, 10215, 1215}, "ウルフネット制御", Face::window_default},
+    // The projection and hemisphere row, right below the canvas, above the message lines.
+    {{"投影法Frame", nullptr, 480, 10725, 3495, 375}, "", Face::window_default},
+    {{"半球Frame", nullptr, 4080, 10725, 3255, 375}, "", Face::window_default},
     {{"プリンター設定", "PictureStereo", 0, 1560, 3855, 2775},
      "プリンター設定",
      Face::window_default},
@@ -169,6 +172,11 @@ constexpr OptionRow kOptions[] = {
     {{"非対称表示機能", "Frame3", 600, 240, 615, 255}, "off", true},
     {{"方位指定Option", "回転指定Frame", 840, 240, 255, 180}, "Option1", true},
     {{"自由回転Option", "回転指定Frame", 1920, 240, 255, 180}, "Option1", false},
+    {{"等角投影", "投影法Frame", 120, 60, 1575, 255}, "等角 (ウルフ)", true},
+    {{"等積投影", "投影法Frame", 1800, 60, 1575, 255}, "等積 (シュミット)", false},
+    {{"上半球", "半球Frame", 120, 60, 975, 255}, "上半球", true},
+    {{"下半球", "半球Frame", 1140, 60, 975, 255}, "下半球", false},
+    {{"両半球", "半球Frame", 2160, 60, 975, 255}, "両半球", false},
 };
 
 QWidget* parent_of(QWidget& window, const Placed& at) {

@@ -62,6 +62,11 @@ Controls find_controls(QWidget& w) {
   c.非対称表示機能 = find<QRadioButton>(w, "非対称表示機能");
   c.方位指定Option = find<QRadioButton>(w, "方位指定Option");
   c.自由回転Option = find<QRadioButton>(w, "自由回転Option");
+  c.等角投影 = find<QRadioButton>(w, "等角投影");
+  c.等積投影 = find<QRadioButton>(w, "等積投影");
+  c.上半球 = find<QRadioButton>(w, "上半球");
+  c.下半球 = find<QRadioButton>(w, "下半球");
+  c.両半球 = find<QRadioButton>(w, "両半球");
   c.計算 = find<QPushButton>(w, "計算");
   c.Command1 = find<QPushButton>(w, "Command1");
   c.Command2 = find<QPushButton>(w, "Command2");

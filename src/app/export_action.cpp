@@ -6,6 +6,8 @@
 
 #include "app/form1stereo.h"
 #include "render/picture_writers.h"
+#include "render/qt_text_metrics.h"
+#include "scene/conventions.h"
 
 namespace kyrenite {
 namespace {
@@ -22,13 +24,17 @@ QString with_extension(const QString& path, const QString& filter) {
 
 }  // namespace
 
-std::optional<QString> save_canvas_picture(const DisplayList& canvas, const QString& path) {
+std::optional<QString> save_canvas_picture(const DisplayList& canvas,
+                                           const ProjectionInputs& inputs, const QString& path) {
   const std::string file = path.toStdString();
   const auto format = picture_format(file);
   if (!format || *format == PictureFormat::json) {
     return QStringLiteral("保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）");
   }
-  if (write_picture(canvas, file, *format, kPngDpi)) {
+  const QtTextMetrics metrics;
+  DisplayList picture(canvas.width(), canvas.height() + kCaptionBand, metrics);
+  caption_canvas(canvas, inputs, picture);
+  if (write_picture(picture, file, *format, kPngDpi, conventions_line(inputs))) {
     return QStringLiteral("図を保存できませんでした。保存先のフォルダーと名前を確かめてください");
   }
   return std::nullopt;
@@ -46,8 +52,8 @@ void ExportAction::on_save() {
       QFileDialog::getSaveFileName(&window_, "図を保存（PNG は 300 dpi）", "kyrenite.svg",
                                    "SVG (*.svg);;PNG, 300 dpi (*.png);;PDF (*.pdf)", &filter);
   if (path.isEmpty()) return;
-  if (const auto failure =
-          save_canvas_picture(window_.canvas_list(), with_extension(path, filter))) {
+  if (const auto failure = save_canvas_picture(window_.canvas_list(), window_.state().inputs,
+                                               with_extension(path, filter))) {
     window_.show_message(*failure);
   } else {
     window_.clear_message();

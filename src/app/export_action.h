@@ -10,9 +10,10 @@ namespace kyrenite {
 
 class Form1Stereo;
 
-// Saves the canvas picture as SVG, PNG (300 dpi) or PDF, chosen by the file's extension. Returns
-// the window's message when it cannot.
-std::optional<QString> save_canvas_picture(const DisplayList& canvas, const QString& path);
+// Saves the canvas picture with its conventions line as SVG, PNG (300 dpi) or PDF, chosen by the
+// file's extension. Returns the window's message when it cannot.
+std::optional<QString> save_canvas_picture(const DisplayList& canvas,
+                                           const ProjectionInputs& inputs, const QString& path);
 
 // Ctrl+S: the canvas picture to a file chosen in a save dialog.
 class ExportAction : public QObject {

@@ -17,7 +17,7 @@
 #include "model/text_rules.h"
 #include "render/qt_text_metrics.h"
 #include "scene/pipeline.h"
-#include "wulffnet/wulff_net.h"
+#include "wulffnet/schmidt_net.h"
 
 namespace kyrenite {
 namespace {
@@ -34,7 +34,7 @@ constexpr std::initializer_list<const char*> kMainScreenControls = {
     "格子軸間角alpha", "alpha", "格子軸間角beta", "beta", "格子軸間角gammma", "gamma",
     "Frame1", "入射", "Frame2", "投影", "投影方位", "h", "k", "l", "VScroll1", "VScroll2",
     "VScroll3", "Label1", "Map径", "計算", "印刷", "印刷設定", "Command1", "Command2", "上回転",
-    "下回転", "右回転", "左回転", "投影方位h", "投影方位k", "投影方位l"};
+    "下回転", "右回転", "左回転", "投影方位h", "投影方位k", "投影方位l", "投影法Frame", "半球Frame"};
 // clang-format on
 
 }  // namespace
@@ -77,8 +77,9 @@ void Form1Stereo::build() {
 
   message_ = new QLabel(this);
   message_->setObjectName("入力エラー");
-  // Room for three lines, so that a long refusal wraps inside the window.
-  message_->setGeometry(scale_.rect(480, 10770, kCanvasWidth, 990));
+  // Room for three lines, so that a long refusal wraps inside the window; the option row of
+  // projection and hemisphere lies between it and the canvas.
+  message_->setGeometry(scale_.rect(480, 11100, kCanvasWidth, 720));
   message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   message_->setWordWrap(true);
   message_->setStyleSheet("color: #c00000;");
@@ -239,7 +240,7 @@ bool Form1Stereo::recompute() {
 
 void Form1Stereo::draw_net_alone() {
   const Target display{canvas_list(), display_placement(state_.inputs.MapD), Device::canvas};
-  draw_wulff_net(state_.net.style, state_.printer.limit_r, display);
+  draw_net(state_.inputs.projection, state_.net.style, state_.printer.limit_r, display);
   canvas_->update();
 }
 

@@ -36,11 +36,13 @@ constexpr ValueBox kValueBoxes[] = {
 
 constexpr double kValueCap = 20;
 
-// The option buttons whose selection the state follows; each pair is read from its first button.
+// The option buttons whose selection the state follows; each group is read from its buttons.
 constexpr QRadioButton* Controls::*kOptionButtons[] = {
-    &Controls::面方位投影,     &Controls::軸方位投影,    &Controls::面方位,
-    &Controls::軸方位,         &Controls::対称表示機能,  &Controls::非対称表示機能,
-    &Controls::方位指定Option, &Controls::自由回転Option};
+    &Controls::面方位投影,     &Controls::軸方位投影,     &Controls::面方位,
+    &Controls::軸方位,         &Controls::対称表示機能,   &Controls::非対称表示機能,
+    &Controls::方位指定Option, &Controls::自由回転Option, &Controls::等角投影,
+    &Controls::等積投影,       &Controls::上半球,         &Controls::下半球,
+    &Controls::両半球};
 
 double& direction_index(ProjectionInputs& in, int axis) {
   return axis == 0 ? in.direction.x : axis == 1 ? in.direction.y : in.direction.z;
@@ -91,6 +93,11 @@ void Form1Stereo::read_options() {
   in.shown = ui_.面方位->isChecked() ? ShownKind::planes : ShownKind::axes;
   in.対称表示機能 = ui_.対称表示機能->isChecked();
   state_.pick_mode = ui_.方位指定Option->isChecked() ? PickMode::zone_axis : PickMode::free;
+  in.projection =
+      ui_.等積投影->isChecked() ? ProjectionKind::equal_area : ProjectionKind::stereographic;
+  in.hemisphere = ui_.下半球->isChecked()   ? Hemisphere::lower
+                  : ui_.両半球->isChecked() ? Hemisphere::both
+                                            : Hemisphere::upper;
 }
 
 void Form1Stereo::on_index_step(Stepper& bar, int axis, QLineEdit* box) {

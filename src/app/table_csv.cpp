@@ -4,14 +4,16 @@
 
 namespace kyrenite {
 
-std::string table_csv(const Tables& tables, bool axes) {
-  std::string csv = axes ? "u,v,w,x,y\n" : "h,k,l,x,y\n";
+std::string table_csv(const Tables& tables, bool axes, bool hemisphere) {
+  std::string csv = axes ? "u,v,w,x,y" : "h,k,l,x,y";
+  csv += hemisphere ? ",hemisphere\n" : "\n";
   for (const TableEntry& e : axes ? tables.axes : tables.poles) {
     const double row[] = {double(e.i), double(e.j), double(e.k), e.p.x, e.p.y};
     for (int column = 0; column < 5; ++column) {
       if (column > 0) csv += ',';
       csv += round_trip_number(row[column]);
     }
+    if (hemisphere) csv += e.lower ? ",lower" : ",upper";
     csv += '\n';
   }
   return csv;

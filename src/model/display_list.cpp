@@ -17,6 +17,7 @@ void DisplayList::draw_circle(double x, double y, double r) {
   item.x1 = x;
   item.y1 = y;
   item.r = r;
+  item.filled = FillStyle == 0;
   items_.push_back(std::move(item));
   ++revision_;
 }

@@ -16,6 +16,7 @@ struct DisplayItem {
   std::string text;
   Font font;
   int color = 0, width = 1, style = 0;
+  bool filled = false;  // a circle filled in its colour
 };
 
 // The recording surface: keeps every primitive, with its pen and font, until Cls.
@@ -32,6 +33,11 @@ class DisplayList : public Surface {
   // Changes whenever the drawing does, so a painter can keep its last picture until then.
   std::uint64_t revision() const { return revision_; }
   void EndDoc() override { ended_ = true; }
+  // Another list's items after these, as drawn: an export annotates a copy of the canvas.
+  void append(const DisplayList& other) {
+    items_.insert(items_.end(), other.items_.begin(), other.items_.end());
+    ++revision_;
+  }
 
  protected:
   void clear() override {

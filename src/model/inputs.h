@@ -25,6 +25,13 @@ enum class DirectionKind { plane, axis };
 // What is marked and labelled: 面方位 (plane poles) or 軸方位 (zone axes).
 enum class ShownKind { planes, axes };
 
+// How a direction becomes a map point: equal-angle (Wulff) or equal-area (Lambert, Schmidt net).
+enum class ProjectionKind { stereographic, equal_area };
+
+// Which half of the sphere is drawn. A lower pole is seen through the upper pole, at the point
+// reflection of its upper twin.
+enum class Hemisphere { upper, lower, both };
+
 // The in-plane turn of the view.
 struct Turn {
   double Coss = 1, Sins = 0;
@@ -47,6 +54,8 @@ struct ProjectionInputs {
   // space group allows within the search range (none: not drawn). No group behaves as P 1.
   const gemmi::SpaceGroup* space_group = nullptr;
   bool allowed_only = false;
+  ProjectionKind projection = ProjectionKind::stereographic;
+  Hemisphere hemisphere = Hemisphere::upper;
 };
 
 }  // namespace kyrenite

@@ -47,6 +47,8 @@ class Surface {
   int DrawWidth = 1;
   int DrawStyle = 0;
   int ForeColor = 0;
+  // Circles are filled in the fore colour with 0 (solid) and left open with 1 (transparent).
+  int FillStyle = 1;
   double FontSize = 9;
   std::string FontName;
 

@@ -16,6 +16,7 @@ struct TableEntry {
   int i = 0, j = 0, k = 0;
   MapPoint p;  // pole_px, pole_py
   Vec3 v;      // pole_vx, pole_vy, pole_vz
+  bool lower = false;  // seen on the lower hemisphere, through the upper pole
 };
 
 // The tables of one recompute. Each zone is listed by the axis-table entry of its axis; an axis

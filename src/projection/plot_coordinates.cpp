@@ -8,6 +8,10 @@ namespace kyrenite {
 namespace {
 
 constexpr double kMarkRadius = 10;
+// A lower ring is wider than an upper dot, so a pair on one spot shows both.
+constexpr double kUpperMarkRadius = 30;
+constexpr double kLowerMarkRadius = 50;
+constexpr int kSolidFill = 0, kNoFill = 1;
 
 }  // namespace
 
@@ -36,10 +40,28 @@ double 逆座標変換y(double MapD, double Y) {
   return (kDisplayCentreY - Y) / (kDisplayScale * MapD);
 }
 
-MapPoint plot_point(Surface& canvas, double MapD, const MapPoint& p) {
+Mark mark_for(Hemisphere drawn, bool lower) {
+  if (drawn != Hemisphere::both) return Mark::plain;
+  return lower ? Mark::lower : Mark::upper;
+}
+
+void draw_mark(Surface& dev, double X, double Y, Mark mark) {
+  if (mark == Mark::plain) {
+    dev.Circle(X, Y, kMarkRadius);
+    return;
+  }
+  const bool upper = mark == Mark::upper;
+  dev.FillStyle = upper ? kSolidFill : kNoFill;
+  dev.Circle(X, Y, upper ? kUpperMarkRadius : kLowerMarkRadius);
+  dev.FillStyle = kNoFill;
+  // A lower pole often shares its spot with an upper one: its label goes a line lower.
+  if (!upper) dev.CurrentY += dev.TextHeight();
+}
+
+MapPoint plot_point(Surface& canvas, double MapD, const MapPoint& p, Mark mark) {
   const Placement display = display_placement(MapD);
   const MapPoint at{座標変換x(display, p.x), 座標変換y(display, p.y)};
-  canvas.Circle(at.x, at.y, kMarkRadius);
+  draw_mark(canvas, at.x, at.y, mark);
   return at;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/inputs.h"
 #include "model/printer_settings.h"
 #include "model/surface.h"
 #include "model/vec.h"
@@ -32,9 +33,18 @@ double 座標変換r(const Placement& p, double r);
 double 逆座標変換x(double MapD, double X);
 double 逆座標変換y(double MapD, double Y);
 
-// Marks a point on the canvas with a small circle, which leaves the canvas's current point there
-// for a label; answers the point's canvas position.
-MapPoint plot_point(Surface& canvas, double MapD, const MapPoint& p);
+// How a pole is marked: the small open circle, or where both hemispheres are drawn, a larger
+// filled circle for an upper pole and an open one for a lower pole, told apart in print too.
+enum class Mark { plain, upper, lower };
+Mark mark_for(Hemisphere drawn, bool lower);
+
+// Draws a mark centred at (X, Y) twips, which leaves the surface's current point there for a
+// label (a lower mark: a line below); the fill is off again afterwards.
+void draw_mark(Surface& dev, double X, double Y, Mark mark);
+
+// Marks a point on the canvas, which leaves the canvas's current point there for a label; answers
+// the point's canvas position.
+MapPoint plot_point(Surface& canvas, double MapD, const MapPoint& p, Mark mark = Mark::plain);
 
 double 中心a(double Px, double Py, double Ex, double Ey, double dl);
 double 中心b(double Px, double Py, double Ex, double Ey, double dl);

@@ -30,7 +30,7 @@ int zone_rules_met(int u, int v, int w) {
 }
 
 void mark_pole(const ProjectionInputs& inputs, Surface& canvas, const TableEntry& e) {
-  plot_point(canvas, inputs.MapD, e.p);
+  plot_point(canvas, inputs.MapD, e.p, mark_for(inputs.hemisphere, e.lower));
   canvas.Print({e.i, e.j, e.k});
   if (is_hexagonal(inputs.cell)) {
     const double t = hex_plane_index(e.i, e.j);
@@ -39,7 +39,7 @@ void mark_pole(const ProjectionInputs& inputs, Surface& canvas, const TableEntry
 }
 
 void mark_axis(const ProjectionInputs& inputs, Surface& canvas, const TableEntry& e) {
-  plot_point(canvas, inputs.MapD, e.p);
+  plot_point(canvas, inputs.MapD, e.p, mark_for(inputs.hemisphere, e.lower));
   canvas.Print({e.i, e.j, e.k});
   if (is_hexagonal(inputs.cell)) {
     const HexAxisIndices hex = hex_axis_index(e.i, e.j, e.k);

@@ -7,7 +7,7 @@
 #include "model/inputs.h"
 #include "model/tables.h"
 #include "projection/index_enumeration.h"
-#include "projection/stereographic.h"
+#include "projection/projections.h"
 
 namespace kyrenite {
 
@@ -23,7 +23,7 @@ struct Candidate {
 inline std::optional<Candidate> each_direction(const Candidate& c) { return c; }
 
 // Enumerates the vectors of the turned basis; choose(candidate) says what stands for each
-// direction (or nothing). Stores every chosen one on the shown side in `table` and calls
+// direction (or nothing). Stores every chosen one on the hemisphere drawn in `table` and calls
 // stored(entry) for it. Stops with Fill::full when a candidate finds the table at its capacity.
 template <class Stored, class Choose = decltype(&each_direction)>
 Fill fill_table(const ProjectionInputs& inputs, const Basis& turned, std::vector<TableEntry>& table,
@@ -36,9 +36,9 @@ Fill fill_table(const ProjectionInputs& inputs, const Basis& turned, std::vector
       fill = Fill::full;
       return Visit::stop;
     }
-    const auto prj = calc_projected_r_point(c->v);
-    if (!prj) return Visit::next;
-    table.push_back({c->i, c->j, c->k, map_point(*prj), c->v});
+    const auto placed = place(inputs.projection, inputs.hemisphere, c->v);
+    if (!placed) return Visit::next;
+    table.push_back({c->i, c->j, c->k, placed->p, c->v, placed->lower});
     stored(table.back());
     return Visit::next;
   });

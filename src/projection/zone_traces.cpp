@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "model/constants.h"
+#include "projection/equal_area.h"
 #include "projection/plot_coordinates.h"
 #include "projection/shorter_arc.h"
+#include "projection/stereographic.h"
 
 namespace kyrenite {
 namespace {
@@ -14,6 +16,8 @@ constexpr double kPrimitive = kPrimitiveRadius;
 constexpr double kPrimitive2 = kPrimitive * kPrimitive;
 constexpr double kOnZoneTolerance = 0.0001;
 constexpr int kNone = -1;
+constexpr int kEqualAreaSteps = 180;  // one a degree along the half circle
+constexpr int kDashed = 2;
 
 using Point = MapPoint;
 
@@ -45,6 +49,7 @@ class ZoneTracer {
       : tables_(tables), limit_r_(limit_r), target_(target) {}
 
   void trace(int axis);
+  void trace_equal_area(int axis);
 
  private:
   Point pole(int entry) const { return tables_.poles[entry].p; }
@@ -71,6 +76,7 @@ ZonePoles ZoneTracer::collect_poles_on_zone(const TableEntry& axis, int& nearest
   best = kPrimitive2;
   for (int j = 0; j < static_cast<int>(tables_.poles.size()); ++j) {
     const TableEntry& p = tables_.poles[j];
+    if (p.lower != axis.lower) continue;  // the other hemisphere's poles lie on the other trace
     const double dot = p.v.x * axis.v.x + p.v.y * axis.v.y + p.v.z * axis.v.z;
     if (std::fabs(dot) >= kOnZoneTolerance) continue;
     poles.push_back(j);
@@ -156,13 +162,51 @@ bool ZoneTracer::draw_chain(ZonePoles& poles, const Point& e1, const Point& e2) 
   return true;
 }
 
+// The near half of the zone's great circle, from one end on the primitive to the other; a lower
+// zone shows the point reflection of it.
+void ZoneTracer::trace_equal_area(int axis_entry) {
+  const TableEntry& axis = tables_.axes[axis_entry];
+  if (std::hypot(axis.p.x, axis.p.y) <= 0.001) return;  // the zone is the primitive itself
+  const Vec3 a = axis.v.normalized();
+  const Vec3 e1 = Vec3{0, -a.z, a.y}.normalized();  // the view axis x a, on the primitive
+  Vec3 e2 = a.cross(e1);
+  if (e2.x > 0) e2 = -e2;
+  const double sign = axis.lower ? -1 : 1;
+  Point previous{};
+  for (int step = 0; step <= kEqualAreaSteps; ++step) {
+    const double t = kPi * step / kEqualAreaSteps;
+    const auto prj = calc_equal_area_point(e1 * std::cos(t) + e2 * std::sin(t));
+    if (!prj) continue;
+    const MapPoint m = map_point(*prj);
+    const Point here{sign * m.x, sign * m.y};
+    if (step > 0) line(previous, here);
+    previous = here;
+  }
+}
+
 }  // namespace
 
 void draw_zone_traces(const Tables& tables, bool hexagonal, double limit_r, const Target& target) {
+  draw_zone_traces(tables, hexagonal, limit_r, target, ProjectionKind::stereographic,
+                   Hemisphere::upper);
+}
+
+void draw_zone_traces(const Tables& tables, bool hexagonal, double limit_r, const Target& target,
+                      ProjectionKind projection, Hemisphere hemisphere) {
   ZoneTracer tracer(tables, limit_r, target);
+  Surface& dev = target.surface;
+  const int style = dev.DrawStyle;
   for (const int axis : tables.zones) {
-    if (zone_is_drawn(tables.axes[axis], hexagonal)) tracer.trace(axis);
+    const TableEntry& entry = tables.axes[axis];
+    if (!zone_is_drawn(entry, hexagonal)) continue;
+    dev.DrawStyle = hemisphere == Hemisphere::both && entry.lower ? kDashed : style;
+    if (projection == ProjectionKind::equal_area) {
+      tracer.trace_equal_area(axis);
+    } else {
+      tracer.trace(axis);
+    }
   }
+  dev.DrawStyle = style;
 }
 
 }  // namespace kyrenite

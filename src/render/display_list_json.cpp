@@ -79,6 +79,7 @@ void write_geometry(ObjectWriter& object, const DisplayItem& item) {
       break;
     case DisplayItem::Kind::circle:
       object.number("r", item.r);
+      if (item.filled) object.field("fill", "true");
       break;
     case DisplayItem::Kind::text:
       object.field("text", json_string(item.text));

@@ -60,14 +60,14 @@ std::optional<PictureFormat> picture_format(const std::string& path) {
 }
 
 WriteError write_picture(const DisplayList& list, const std::string& path, PictureFormat format,
-                         double dpi) {
+                         double dpi, const std::string& about) {
   switch (format) {
     case PictureFormat::svg:
-      return write_svg(list, path);
+      return write_svg(list, path, about);
     case PictureFormat::png:
       return write_png(list, path, dpi);
     case PictureFormat::pdf:
-      return write_pdf(list, path);
+      return write_pdf(list, path, about);
     case PictureFormat::json:
       return write_json(list, path);
   }
@@ -91,8 +91,8 @@ WriteError write_png(const DisplayList& list, const std::string& path, double dp
   });
 }
 
-WriteError write_svg(const DisplayList& list, const std::string& path) {
-  return save_atomically(path, [&list](QSaveFile& file) -> WriteError {
+WriteError write_svg(const DisplayList& list, const std::string& path, const std::string& about) {
+  return save_atomically(path, [&list, &about](QSaveFile& file) -> WriteError {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     const QSize size = pixel_size(list, kScreenDpi);
@@ -100,6 +100,7 @@ WriteError write_svg(const DisplayList& list, const std::string& path) {
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(static_cast<int>(kScreenDpi));
     generator.setTitle(QStringLiteral("Kyrenite"));
+    if (!about.empty()) generator.setDescription(QString::fromStdString(about));
     QPainter painter;
     if (!painter.begin(&generator))
       return "cannot start an SVG in " + file.fileName().toStdString();
@@ -110,12 +111,13 @@ WriteError write_svg(const DisplayList& list, const std::string& path) {
   });
 }
 
-WriteError write_pdf(const DisplayList& list, const std::string& path) {
-  return save_atomically(path, [&list](QSaveFile& file) -> WriteError {
+WriteError write_pdf(const DisplayList& list, const std::string& path, const std::string& about) {
+  return save_atomically(path, [&list, &about](QSaveFile& file) -> WriteError {
     QPdfWriter writer(&file);
     writer.setResolution(static_cast<int>(kPdfDpi));
     writer.setCreator(QStringLiteral("Kyrenite"));
-    writer.setTitle(QStringLiteral("Kyrenite"));
+    writer.setTitle(about.empty() ? QStringLiteral("Kyrenite")
+                                  : QStringLiteral("Kyrenite: ") + QString::fromStdString(about));
     const QSizeF millimetres(list.width() / kTwipsPerInch * kMillimetresPerInch,
                              list.height() / kTwipsPerInch * kMillimetresPerInch);
     writer.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));

@@ -18,12 +18,15 @@ inline constexpr double kScreenDpi = 96;
 std::optional<PictureFormat> picture_format(const std::string& path);
 
 // Each writer writes a temporary file beside the target and renames it only when complete, so a
-// failed write leaves nothing behind. Text needs a QGuiApplication.
+// failed write leaves nothing behind. Text needs a QGuiApplication. SVG and PDF carry `about`
+// (the conventions line) in their metadata.
 WriteError write_picture(const DisplayList& list, const std::string& path, PictureFormat format,
-                         double dpi = kScreenDpi);
+                         double dpi = kScreenDpi, const std::string& about = {});
 WriteError write_png(const DisplayList& list, const std::string& path, double dpi);
-WriteError write_svg(const DisplayList& list, const std::string& path);
-WriteError write_pdf(const DisplayList& list, const std::string& path);
+WriteError write_svg(const DisplayList& list, const std::string& path,
+                     const std::string& about = {});
+WriteError write_pdf(const DisplayList& list, const std::string& path,
+                     const std::string& about = {});
 WriteError write_json(const DisplayList& list, const std::string& path);
 
 // Any text, with the same all-or-nothing guarantee.

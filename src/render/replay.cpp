@@ -156,8 +156,10 @@ void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, dou
                        QPointF(item.x2 * scale, item.y2 * scale));
       break;
     case DisplayItem::Kind::circle:
+      if (item.filled) painter.setBrush(palette_color(item.color));
       painter.drawEllipse(QPointF(item.x1 * scale, item.y1 * scale), item.r * scale,
                           item.r * scale);
+      if (item.filled) painter.setBrush(Qt::NoBrush);
       break;
     case DisplayItem::Kind::arc:
       painter.drawPath(arc_path(item, scale));

@@ -6,7 +6,7 @@
 #include "model/constants.h"
 #include "projection/poles_and_axes.h"
 #include "projection/zone_traces.h"
-#include "wulffnet/wulff_net.h"
+#include "wulffnet/schmidt_net.h"
 
 namespace kyrenite {
 namespace {
@@ -28,14 +28,15 @@ Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, do
                          Surface& canvas) {
   const Target display{canvas, display_placement(inputs.MapD), Device::canvas};
   canvas.Cls();
-  if (net.on) draw_wulff_net(net.style, limit_r, display);
+  if (net.on) draw_net(inputs.projection, net.style, limit_r, display);
   Projection result{build_view_frame(inputs), {}, {}};
   result.report.pole_table_full =
       plot_plane_poles(inputs, result.frame, canvas, result.tables) == Fill::full;
   result.report.axis_table_full =
       plot_zone_axes(inputs, result.frame, canvas, result.tables) == Fill::full;
   if (!result.report.axis_table_full) {
-    draw_zone_traces(result.tables, is_hexagonal(inputs.cell), limit_r, display);
+    draw_zone_traces(result.tables, is_hexagonal(inputs.cell), limit_r, display, inputs.projection,
+                     inputs.hemisphere);
     canvas.FontSize = kTraceFontSize;
     canvas.CurrentX = kTraceEndX;
     canvas.CurrentY = kTraceEndY;

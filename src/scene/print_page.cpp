@@ -6,14 +6,15 @@
 #include "model/constants.h"
 #include "projection/plot_coordinates.h"
 #include "projection/zone_traces.h"
-#include "wulffnet/wulff_net.h"
+#include "scene/conventions.h"
+#include "wulffnet/schmidt_net.h"
 
 namespace kyrenite {
 namespace {
 
 constexpr double kHeaderFontSize = 12;
+constexpr double kConventionsFontSize = 9;
 constexpr double kCentreMarkRadius = 30;
-constexpr double kMarkRadius = 10;
 
 void print_header(const ProjectionInputs& s, Surface& pr) {
   const Cell& c = s.cell;
@@ -31,6 +32,13 @@ void print_header(const ProjectionInputs& s, Surface& pr) {
             s.direction.z,
             plane ? "   面方位投影" : "   軸方位投影",
             {s.shown == ShownKind::planes ? "　　　　面方位表示" : "　　　　軸方位表示", '\n'}});
+  // The page always was equal-angle and upper; any other choice is stated under the header, in a
+  // size that keeps the line on the paper.
+  if (has_default_conventions(s)) return;
+  const double indent = pr.TextWidth("　　　　");
+  pr.FontSize = kConventionsFontSize;
+  pr.CurrentX = indent;
+  pr.Print({{conventions_line(s), '\n'}});
 }
 
 std::vector<PrintItem> hex_plane_label(const TableEntry& e) {
@@ -49,7 +57,7 @@ void print_marks(const ProjectionInputs& s, const Placement& at, Surface& pr,
                  const std::vector<TableEntry>& table, HexLabel hex_label) {
   const bool hexagonal = is_hexagonal(s.cell);
   for (const TableEntry& e : table) {
-    pr.Circle(座標変換x(at, e.p.x), 座標変換y(at, e.p.y), kMarkRadius);
+    draw_mark(pr, 座標変換x(at, e.p.x), 座標変換y(at, e.p.y), mark_for(s.hemisphere, e.lower));
     pr.Print({e.i, e.j, e.k});
     if (hexagonal) pr.Print(hex_label(e));
   }
@@ -71,8 +79,9 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
   if (inputs.shown == ShownKind::axes) print_marks(inputs, at, pr, tables.axes, hex_axis_label);
   pr.Circle(at.centre_x, at.centre_y, kCentreMarkRadius);
 
-  draw_zone_traces(tables, is_hexagonal(inputs.cell), settings.limit_r, page);
-  if (net.on) draw_wulff_net(net.style, settings.limit_r, page);
+  draw_zone_traces(tables, is_hexagonal(inputs.cell), settings.limit_r, page, inputs.projection,
+                   inputs.hemisphere);
+  if (net.on) draw_net(inputs.projection, net.style, settings.limit_r, page);
   pr.EndDoc();
 }
 

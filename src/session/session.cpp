@@ -1,6 +1,8 @@
 #include "session/session.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 namespace kyrenite {
@@ -58,18 +60,20 @@ class Reader {
   }
 
   template <class Enum>
-  void choice(const char* key, Enum& target, const char* first, Enum first_value,
-              const char* second, Enum second_value) {
+  void choice(const char* key, Enum& target,
+              std::initializer_list<std::pair<const char*, Enum>> words) {
     std::string word;
     text(key, word);
     if (problem.has_value() || find(key) == nullptr) return;
-    if (word == first) {
-      target = first_value;
-    } else if (word == second) {
-      target = second_value;
-    } else {
-      fail(key, std::string("neither \"") + first + "\" nor \"" + second + "\"");
+    std::string known;
+    for (const auto& [name, value] : words) {
+      if (word == name) {
+        target = value;
+        return;
+      }
+      known += std::string(known.empty() ? "" : ", ") + "\"" + name + "\"";
     }
+    fail(key, "not one of " + known);
   }
 
   // The keys of a nested object, read with their full dotted name.
@@ -125,9 +129,14 @@ void read_inputs(Reader& read, ProjectionInputs& in) {
   direction.number("k", in.direction.y, -kHuge, kHuge);
   direction.number("l", in.direction.z, -kHuge, kHuge);
   read.adopt(direction);
-  read.choice("direction_kind", in.direction_kind, "plane", DirectionKind::plane, "axis",
-              DirectionKind::axis);
-  read.choice("shown", in.shown, "planes", ShownKind::planes, "axes", ShownKind::axes);
+  read.choice("direction_kind", in.direction_kind,
+              {{"plane", DirectionKind::plane}, {"axis", DirectionKind::axis}});
+  read.choice("shown", in.shown, {{"planes", ShownKind::planes}, {"axes", ShownKind::axes}});
+  read.choice("projection", in.projection,
+              {{"stereographic", ProjectionKind::stereographic},
+               {"equal-area", ProjectionKind::equal_area}});
+  read.choice("hemisphere", in.hemisphere,
+              {{"upper", Hemisphere::upper}, {"lower", Hemisphere::lower}, {"both", Hemisphere::both}});
   read.flag("symmetric", in.対称表示機能);
   read.number("range", in.skr, 0, 20);
   read.number("diameter", in.skr1, 0, 20);
@@ -186,6 +195,11 @@ std::string write_session(const Session& s) {
       {"direction", {{"h", in.direction.x}, {"k", in.direction.y}, {"l", in.direction.z}}},
       {"direction_kind", in.direction_kind == DirectionKind::plane ? "plane" : "axis"},
       {"shown", in.shown == ShownKind::planes ? "planes" : "axes"},
+      {"projection",
+       in.projection == ProjectionKind::equal_area ? "equal-area" : "stereographic"},
+      {"hemisphere", in.hemisphere == Hemisphere::lower  ? "lower"
+                     : in.hemisphere == Hemisphere::both ? "both"
+                                                         : "upper"},
       {"symmetric", in.対称表示機能},
       {"range", in.skr},
       {"diameter", in.skr1},

@@ -5,45 +5,22 @@
 #include "model/constants.h"
 #include "projection/shorter_arc.h"
 #include "projection/stereographic.h"
+#include "wulffnet/net_parts.h"
 
 namespace kyrenite {
 namespace {
 
 double radians(double degrees) { return degrees * kPi / 180; }
 
-struct Pen {
-  int width;
-  int color;
-  int style;
-};
-
-// The net's graticule direction of latitude theta and longitude lambda, in degrees.
-struct NetDirection {
-  double x, y, z;
-};
-
-NetDirection net_direction(double theta, double lambda) {
-  const double t = radians(theta);
-  const double l = radians(lambda);
-  return {-std::cos(t) * std::cos(l), std::cos(t) * std::sin(l), std::sin(t)};
-}
-
 class NetPainter {
  public:
   NetPainter(const Placement& placement, double limit_r, Surface& dev)
       : placement_(placement), limit_r_(limit_r), dev_(dev) {}
 
-  void set_pen(const Pen& pen) {
-    dev_.DrawWidth = pen.width;
-    dev_.ForeColor = pen.color;
-    dev_.DrawStyle = pen.style;
-  }
-
   // The plane point of a net direction. A rejected direction keeps the previous point, which is
   // then used as it stands.
   const Vec3& project(double theta, double lambda) {
-    const NetDirection u = net_direction(theta, lambda);
-    if (const auto prj = calc_projected_r_point({u.x, u.y, u.z})) last_ = *prj;
+    if (const auto prj = calc_projected_r_point(net_direction(theta, lambda))) last_ = *prj;
     return last_;
   }
 
@@ -119,55 +96,27 @@ class NetPainter {
   Vec3 last_{0, 0, 0};
 };
 
-// Calls draw(angle) for interval, 2 * interval, ... up to limit; an interval below 1 draws nothing.
-template <typename Draw>
-void for_each_multiple(int interval, int limit, Draw draw) {
-  if (interval < 1) return;
-  for (int angle = interval; angle <= limit; angle += interval) draw(angle);
-}
-
 }  // namespace
 
 void draw_wulff_net(const NetStyle& s, double limit_r, const Target& target) {
-  const bool printer = target.device == Device::printer;
-  const Placement& at = target.placement;
-  Surface& dev = target.surface;
-  NetPainter net(at, limit_r, dev);
-
-  const Pen thick =
-      printer ? Pen{s.thick_width, s.thick_color, 0} : Pen{1, s.thick_color, s.thick_style};
-  const Pen thin =
-      printer ? Pen{s.thin_width, s.thin_color, 0} : Pen{1, s.thin_color, s.thin_style};
-  const double cx = at.centre_x;
-  const double cy = at.centre_y;
-  // The half-axes and the primitive, each in the order the program always multiplied them.
-  const double half = printer ? kPrinterScale * (at.MapD * kPrimitiveRadius)
-                              : kDisplayScale * kPrimitiveRadius * at.MapD;
-  const double primitive = 座標変換r(at, kPrimitiveRadius);
-
-  net.set_pen(thick);
-  dev.Line(cx, cy - half, cx, cy + half);
-  dev.Line(cx - half, cy, cx + half, cy);
-
-  net.set_pen(thin);
+  NetPainter net(target.placement, limit_r, target.surface);
+  const NetPens pens = net_pens(s, target.device);
+  draw_net_axes(pens, target);
+  set_pen(target.surface, pens.thin);
   for (int side : {1, -1}) {
     for_each_multiple(s.thin_interval, 89, [&](int i) { net.thin_meridian(side * i); });
   }
-  net.set_pen(thick);
+  set_pen(target.surface, pens.thick);
   for (int side : {1, -1}) {
     for_each_multiple(s.thick_interval, 89, [&](int i) { net.thick_meridian(side, i); });
   }
   for (int side : {1, -1}) {
-    net.set_pen(thin);
+    set_pen(target.surface, pens.thin);
     for_each_multiple(s.thin_interval, 80, [&](int phi) { net.parallel(side, phi); });
-    net.set_pen(thick);
+    set_pen(target.surface, pens.thick);
     for_each_multiple(s.thick_interval, 89, [&](int phi) { net.parallel(side, phi); });
   }
-
-  dev.Circle(cx, cy, primitive);
-  dev.ForeColor = 0;
-  dev.DrawStyle = 0;
-  dev.DrawWidth = 1;
+  finish_net(target);
 }
 
 }  // namespace kyrenite

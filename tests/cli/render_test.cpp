@@ -44,16 +44,21 @@ int count_circles(const QJsonArray& items, double x, double y, double r) {
 TEST(RenderJson, DefaultPictureHasPrimitiveCircleCentreMarkAnd57Poles) {
   const QJsonObject picture = render_json({});
   EXPECT_EQ(picture["width"].toDouble(), 9255);
-  EXPECT_EQ(picture["height"].toDouble(), 8295);
+  EXPECT_EQ(picture["height"].toDouble(), 8295 + 300);  // the canvas and the conventions band
   const QJsonArray items = picture["items"].toArray();
   EXPECT_EQ(count_circles(items, 4500, 4050, 4000), 1);
   EXPECT_EQ(count_circles(items, 4500, 4050, 30), 1);
   EXPECT_EQ(count_circles(items, -1, -1, 10), 57);
-  // The primitive circle and the centre mark are drawn last, on top of everything.
-  EXPECT_EQ(items[items.size() - 2].toObject()["r"].toDouble(), 4000);
-  EXPECT_EQ(items[items.size() - 1].toObject()["r"].toDouble(), 30);
-  for (const QJsonValue& value : items) {
-    const QJsonObject item = value.toObject();
+  // The primitive circle and the centre mark are drawn last, on top of everything; then the
+  // conventions line below the canvas.
+  EXPECT_EQ(items[items.size() - 3].toObject()["r"].toDouble(), 4000);
+  EXPECT_EQ(items[items.size() - 2].toObject()["r"].toDouble(), 30);
+  const QJsonObject line = items[items.size() - 1].toObject();
+  EXPECT_EQ(line["text"].toString(),
+            QStringLiteral("Stereographic (equal-angle), upper hemisphere, centre (1 0 0)"));
+  EXPECT_GT(line["y"].toDouble(), 8295);
+  for (qsizetype i = 0; i + 1 < items.size(); ++i) {
+    const QJsonObject item = items[i].toObject();
     EXPECT_TRUE(item.contains("color") && item.contains("width") && item.contains("style"));
     if (item["type"] == "text") {
       EXPECT_EQ(item["size"].toDouble(), 7);
@@ -72,7 +77,9 @@ TEST(RenderJson, LabelSizeAndWulffNetReachThePicture) {
   const QJsonArray items =
       render_json({"--label-size", "12", "--wulff", "--show", "axes"})["items"].toArray();
   int texts = 0;
-  for (const QJsonValue& value : items) {
+  // The last item is the conventions line below the canvas, in its own size.
+  for (qsizetype i = 0; i + 1 < items.size(); ++i) {
+    const QJsonValue value = items[i];
     if (value.toObject()["type"] != "text") continue;
     ++texts;
     EXPECT_EQ(value.toObject()["size"].toDouble(), 12);
@@ -109,9 +116,9 @@ TEST(RenderFormats, EveryFormatWritesAValidFile) {
     EXPECT_EQ(run.err, "") << name;
   }
   const QImage png(QString::fromStdString(path_in(dir, "p.png")));
-  EXPECT_EQ(png.size(), QSize(617, 553));  // 9255 x 8295 twips at 96 dpi
+  EXPECT_EQ(png.size(), QSize(617, 573));  // 9255 x (8295 + 300) twips at 96 dpi
   EXPECT_EQ(png.pixelColor(2, 2), QColor(Qt::white));
-  EXPECT_EQ(QImage(QString::fromStdString(path_in(dir, "P.PNG"))).size(), QSize(617, 553));
+  EXPECT_EQ(QImage(QString::fromStdString(path_in(dir, "P.PNG"))).size(), QSize(617, 573));
 
   QXmlStreamReader svg(read_all(path_in(dir, "p.svg")));
   ASSERT_TRUE(svg.readNextStartElement());
@@ -140,9 +147,10 @@ TEST(Help, DocumentsEveryOption) {
   const ProcessResult run = run_kyrenite({"--help"});
   EXPECT_EQ(run.status, 0);
   for (const char* option :
-       {"render", "table", "--page", "--axes", "-o", "--lattice", "--direction", "--direction-kind",
-        "--show", "--range", "--diameter", "--symmetric", "--map-diameter", "--label-size",
-        "--wulff", "--turn"}) {
+       {"render",     "table",        "--page",           "--axes",       "-o",
+        "--lattice",  "--direction",  "--direction-kind", "--show",       "--range",
+        "--diameter", "--symmetric",  "--map-diameter",   "--label-size", "--wulff",
+        "--turn",     "--projection", "--hemisphere",     "equal-area",   "both"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }
 }
@@ -155,7 +163,7 @@ TEST(RenderFormats, PngTakesTheResolutionAJournalAsksFor) {
   const ProcessResult run = run_kyrenite({"render", path, "--dpi", "300"});
   ASSERT_EQ(run.status, 0) << run.err;
   const QImage png(QString::fromStdString(path));
-  EXPECT_EQ(png.size(), QSize(1929, 1729));  // 9255 x 8295 twips at 300 dpi
+  EXPECT_EQ(png.size(), QSize(1929, 1791));  // 9255 x (8295 + 300) twips at 300 dpi
   EXPECT_NEAR(png.dotsPerMeterX(), 300 / 0.0254, 1);
 }
 

@@ -137,13 +137,17 @@ class PrintActionTest : public QObject {
     click(window, "計算");
     for (const char* name : {"picture.svg", "picture.png", "picture.pdf"}) {
       const QString path = dir.filePath(name);
-      QVERIFY(!save_canvas_picture(window.canvas_list(), path));
+      QVERIFY(!save_canvas_picture(window.canvas_list(), window.state().inputs, path));
       QVERIFY(QFileInfo(path).size() > 0);
     }
     // 9255 twips at 300 dpi
     QCOMPARE(QImage(dir.filePath("picture.png")).width(), 1929);
-    QVERIFY(save_canvas_picture(window.canvas_list(), dir.filePath("picture.txt")).has_value());
-    QVERIFY(save_canvas_picture(window.canvas_list(), "/nonexistent-folder/p.svg").has_value());
+    QVERIFY(save_canvas_picture(window.canvas_list(), window.state().inputs,
+                                dir.filePath("picture.txt"))
+                .has_value());
+    QVERIFY(save_canvas_picture(window.canvas_list(), window.state().inputs,
+                                "/nonexistent-folder/p.svg")
+                .has_value());
   }
 };
 

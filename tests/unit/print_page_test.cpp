@@ -240,3 +240,25 @@ TEST_F(PrintPageTest, FailingPrinterPassesItsErrorOn) {
 
 }  // namespace
 }  // namespace kyrenite
+
+namespace kyrenite {
+namespace {
+
+// Any projection or hemisphere but the equal-angle upper one is named on a seventh line, at the
+// header's indentation, in 9 points.
+TEST_F(PrintPageTest, OtherConventionsAreStatedUnderTheHeader) {
+  s.projection = ProjectionKind::equal_area;
+  s.hemisphere = Hemisphere::lower;
+  print();
+  const auto& items = page.items();
+  ASSERT_GT(items.size(), static_cast<std::size_t>(kHeaderTexts));
+  const DisplayItem& line = items[kHeaderTexts];
+  EXPECT_EQ(line.kind, DisplayItem::Kind::text);
+  EXPECT_EQ(line.text, "Equal-area (Lambert azimuthal), lower hemisphere, centre (1 0 0)");
+  EXPECT_EQ(line.x1, 4 * 240);  // four wide spaces at 12 points
+  EXPECT_EQ(line.y1, 1440 + 288);
+  EXPECT_EQ(line.font.size, 9);
+}
+
+}  // namespace
+}  // namespace kyrenite

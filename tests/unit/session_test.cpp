@@ -21,6 +21,8 @@ Session changed_session() {
   s.inputs.ds_font_size = 9;
   s.inputs.turn = {0.8660254037844387, 0.49999999999999994};
   s.inputs.allowed_only = true;
+  s.inputs.projection = ProjectionKind::equal_area;
+  s.inputs.hemisphere = Hemisphere::both;
   s.net.on = true;
   s.net.style = {30, 5, 2, 1, 4, 9, 0, 2};
   s.printer = {5000, 6000, 8000, 9};
@@ -56,6 +58,8 @@ TEST(SessionFile, EverySettingSurvivesARoundTripExactly) {
   EXPECT_EQ(back.net.style.thin_color, 9);
   EXPECT_EQ(back.crystal_file, "/data/Mg \"hcp\".cif");
   EXPECT_EQ(back.inputs.direction_kind, DirectionKind::axis);
+  EXPECT_EQ(back.inputs.hemisphere, Hemisphere::both);
+  EXPECT_EQ(back.inputs.projection, ProjectionKind::equal_area);
 }
 
 TEST(SessionFile, MissingKeysTakeTheStartValuesAndUnknownKeysAreIgnored) {
@@ -98,6 +102,7 @@ TEST(SessionFile, RefusalsNameTheKeyOrTheReason) {
       {"label size fraction", session_with(R"("label_size": 7.5)"), "label_size"},
       {"word for a number", session_with(R"("diameter": "three")"), "diameter"},
       {"unknown kind", session_with(R"("direction_kind": "zone")"), "direction_kind"},
+      {"unknown hemisphere", session_with(R"("hemisphere": "inner")"), "hemisphere"},
       {"colour beyond palette", session_with(R"("wulff_net": {"thick_color": 16})"),
        "wulff_net.thick_color"},
       {"thin not finer", session_with(R"("wulff_net": {"thin_interval": 10})"),
