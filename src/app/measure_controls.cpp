@@ -18,9 +18,9 @@ namespace {
 // How near the pointer must come to a mark, in screen pixels.
 constexpr double kReachPixels = 6;
 
-// Where the readout stands: below the canvas, beside the message line's start.
-constexpr double kReadoutLeft = 480, kReadoutTop = 11280, kReadoutWidth = 9255,
-                 kReadoutHeight = 540;
+// Where the readout stands: below the canvas, under the first two lines of the message.
+constexpr double kReadoutLeft = 480, kReadoutTop = 11520, kReadoutWidth = 9255,
+                 kReadoutHeight = 560;
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 

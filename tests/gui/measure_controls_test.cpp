@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/canvas_widget.h"
+#include "app/measure_text.h"
 #include "control_clicks.h"
 #include "projection/mark_hit.h"
 #include "projection/plot_coordinates.h"
@@ -71,6 +72,35 @@ class MeasureControlsTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  void readout_names_what_the_two_marks_share() {
+    const Cell cubic{};
+    const Cell hexagonal{1, 1, 1.623, 90, 90, 120};  // angle from cos = l / sqrt(4/3 (c/a)^2 + l^2)
+    const IndexedVector a100{DirectionKind::axis, {1, 0, 0}};
+    const IndexedVector a010{DirectionKind::axis, {0, 1, 0}};
+    const struct {
+      Cell cell;
+      IndexedVector first, second;
+      const char* text;
+    } rows[] = {
+        {cubic, a100, a010, "[1 0 0] と [0 1 0] のなす角 90.00°\n共通の面 (0 0 1)"},
+        {cubic, k111, a100,
+         "法線 (1 1 1) と方向 [1 0 0] のなす角 54.74°\n面 (1 1 1) と方向 [1 0 0] のなす角 35.26°"},
+        {cubic, k100, IndexedVector{DirectionKind::plane, {-1, 0, 0}},
+         "(1 0 0) と (-1 0 0) のなす角 180.00°\n共通の晶帯軸 なし（平行）"},
+        {hexagonal, IndexedVector{DirectionKind::plane, {0, 0, 1}},
+         IndexedVector{DirectionKind::plane, {1, 0, 1}},
+         "(0 0 1)  (0 0 0 1) と (1 0 1)  (1 0 -1 1) のなす角 61.92°\n共通の晶帯軸 [0 1 0]  [-1 2 -1 0]"},
+    };
+    for (const auto& row : rows) {
+      MarkSelection selection;
+      selection.add(row.first);
+      selection.add(row.second);
+      QCOMPARE(QString::fromStdString(
+                   selection_readout(MetricCell(row.cell), is_hexagonal(row.cell), selection)),
+               QString(row.text));
+    }
+  }
+
   void hovering_over_a_pole_describes_it() {
     Form1Stereo window;
     open_main_screen(window);
