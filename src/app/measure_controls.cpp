@@ -32,8 +32,8 @@ MeasureControls::MeasureControls(Form1Stereo& window) : QObject(&window), window
   readout_->setGeometry(
       window.scale().rect(kReadoutLeft, kReadoutTop, kReadoutWidth, kReadoutHeight));
   readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  readout_->setStyleSheet(QString("color: #%1;").arg(palette_rgb(kHighlightColor), 6, 16,
-                                                      QChar('0')));
+  readout_->setStyleSheet(
+      QString("color: #%1;").arg(palette_rgb(kHighlightColor), 6, 16, QChar('0')));
   readout_->hide();
 
   CanvasWidget& canvas = window.canvas();

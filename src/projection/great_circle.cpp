@@ -35,8 +35,8 @@ std::vector<MapPoint> great_circle_points(const Vec3& pole, int segments) {
   const double step = (across.length() < kOnAxisSine ? 2 * kPi : kPi) / segments;
   for (int s = 0; s <= segments; ++s) {
     const double t = s * step;
-    const Vec3 on_circle = e1 * (kPrimitiveRadius * std::cos(t)) +
-                           e2 * (kPrimitiveRadius * std::sin(t));
+    const Vec3 on_circle =
+        e1 * (kPrimitiveRadius * std::cos(t)) + e2 * (kPrimitiveRadius * std::sin(t));
     if (const auto projected = calc_projected_r_point(on_circle)) {
       points.push_back(map_point(*projected));
     }

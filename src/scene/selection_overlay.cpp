@@ -65,8 +65,8 @@ void draw_selection(const MarkSelection& selection, const Projection& projection
   ring_marks(selection, projection.tables, shown, display, canvas);
   const auto& marks = selection.marks();
   if (marks.size() == 2) {
-    const Vec3 pole = view_vector(projection.frame, marks[0])
-                          .cross(view_vector(projection.frame, marks[1]));
+    const Vec3 pole =
+        view_vector(projection.frame, marks[0]).cross(view_vector(projection.frame, marks[1]));
     draw_great_circle(pole, display, canvas);
   }
   before.restore(canvas);

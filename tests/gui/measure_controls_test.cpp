@@ -1,7 +1,6 @@
 // Hovering over a mark, measuring two marks with Ctrl+click, and Esc.
 #include <QLabel>
 #include <QMouseEvent>
-
 #include <algorithm>
 #include <cmath>
 
@@ -89,7 +88,8 @@ class MeasureControlsTest : public QObject {
          "(1 0 0) と (-1 0 0) のなす角 180.00°\n共通の晶帯軸 なし（平行）"},
         {hexagonal, IndexedVector{DirectionKind::plane, {0, 0, 1}},
          IndexedVector{DirectionKind::plane, {1, 0, 1}},
-         "(0 0 1)  (0 0 0 1) と (1 0 1)  (1 0 -1 1) のなす角 61.92°\n共通の晶帯軸 [0 1 0]  [-1 2 -1 0]"},
+         "(0 0 1)  (0 0 0 1) と (1 0 1)  (1 0 -1 1) のなす角 61.92°\n共通の晶帯軸 [0 1 0]  [-1 2 "
+         "-1 0]"},
     };
     for (const auto& row : rows) {
       MarkSelection selection;
@@ -106,11 +106,9 @@ class MeasureControlsTest : public QObject {
     open_main_screen(window);
     click(window, "計算");
     hover(window, mark_pixels(window, k100) + QPoint(2, -2));
-    QCOMPARE(window.canvas().toolTip(),
-             QString("(1 0 0)\n中心方向から 0.00°\n面間隔 d = 1.0000"));
+    QCOMPARE(window.canvas().toolTip(), QString("(1 0 0)\n中心方向から 0.00°\n面間隔 d = 1.0000"));
     hover(window, mark_pixels(window, k111));
-    QCOMPARE(window.canvas().toolTip(),
-             QString("(1 1 1)\n中心方向から 54.74°\n面間隔 d = 0.5774"));
+    QCOMPARE(window.canvas().toolTip(), QString("(1 1 1)\n中心方向から 54.74°\n面間隔 d = 0.5774"));
     hover(window, pixels(window, 4500 + 200, 4050 + 150));  // between marks
     QVERIFY(window.canvas().toolTip().isEmpty());
   }
@@ -126,7 +124,7 @@ class MeasureControlsTest : public QObject {
     QCOMPARE(readout(window), QString("(1 0 0) と (1 1 1) のなす角 54.74°\n共通の晶帯軸 [0 -1 1]"));
     QVERIFY(ringed(window, k111));
     QVERIFY(highlighted(window).size() > 100);  // the rings and the great circle's chain
-    QVERIFY(!window.state().fMouseDown);         // Ctrl+click does not pick
+    QVERIFY(!window.state().fMouseDown);        // Ctrl+click does not pick
   }
 
   void readout_and_marks_follow_a_tilt() {
@@ -163,8 +161,7 @@ class MeasureControlsTest : public QObject {
     click(window, "計算");
     ctrl_click(window, k100);
     ctrl_click(window, k111);
-    QTest::mouseClick(&window.canvas(), Qt::LeftButton, Qt::NoModifier,
-                      pixels(window, 8400, 4100));
+    QTest::mouseClick(&window.canvas(), Qt::LeftButton, Qt::NoModifier, pixels(window, 8400, 4100));
     const WindowState& s = window.state();
     QVERIFY(s.fMouseDown);
     const DisplayItem& mark = window.canvas_list().items().back();
@@ -172,8 +169,7 @@ class MeasureControlsTest : public QObject {
     QCOMPARE(mark.color, 0);
     QCOMPARE(s.measured.marks().size(), std::size_t{2});
     // A second pick redraws first; the selection is drawn again with it.
-    QTest::mouseClick(&window.canvas(), Qt::LeftButton, Qt::NoModifier,
-                      pixels(window, 600, 4100));
+    QTest::mouseClick(&window.canvas(), Qt::LeftButton, Qt::NoModifier, pixels(window, 600, 4100));
     QVERIFY(ringed(window, k111));
   }
 };

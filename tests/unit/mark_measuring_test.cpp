@@ -59,13 +59,14 @@ TEST_F(MarkMeasuring, HoverFindsTheMarkWithinReachOnly) {
     double dx, dy, reach;
     bool found;
   } cases[] = {
-      {k100, 0, 0, 1, true},   {k100, 60, -40, 100, true}, {k100, 60, -40, 50, false},
+      {k100, 0, 0, 1, true},      {k100, 60, -40, 100, true}, {k100, 60, -40, 50, false},
       {k111, -30, 30, 100, true}, {k011, 0, 70, 80, true},
   };
   for (const auto& c : cases) {
     const MapPoint p = position(c.mark);
-    const auto hit = mark_at(view.projection.tables, ShownKind::planes, view.inputs.MapD,
-                             座標変換x(display, p.x) + c.dx, 座標変換y(display, p.y) + c.dy, c.reach);
+    const auto hit =
+        mark_at(view.projection.tables, ShownKind::planes, view.inputs.MapD,
+                座標変換x(display, p.x) + c.dx, 座標変換y(display, p.y) + c.dy, c.reach);
     ASSERT_EQ(hit.has_value(), c.found) << c.mark.index[0] << c.mark.index[1] << c.mark.index[2];
     if (c.found) {
       EXPECT_TRUE(same_vector(*hit, c.mark));
@@ -76,7 +77,8 @@ TEST_F(MarkMeasuring, HoverFindsTheMarkWithinReachOnly) {
 TEST_F(MarkMeasuring, WithAxesShownTheAxesAreTheMarks) {
   view.inputs.shown = ShownKind::axes;
   view.compute();
-  const auto hit = mark_at(view.projection.tables, ShownKind::axes, view.inputs.MapD, 4500, 4050, 10);
+  const auto hit =
+      mark_at(view.projection.tables, ShownKind::axes, view.inputs.MapD, 4500, 4050, 10);
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->kind, DirectionKind::axis);
   EXPECT_EQ(hit->index, (Indices{1, 0, 0}));
@@ -149,7 +151,8 @@ TEST_F(MarkMeasuring, OverlayRingsTheMarksAndTracesTheCircleThroughThem) {
     for (const DisplayItem& item : drawn) {
       EXPECT_EQ(item.color, kHighlightColor) << v.name;
       if (item.kind == DisplayItem::Kind::circle) ++rings;
-      if (item.kind == DisplayItem::Kind::line) chain.push_back(canvas_to_map(view.inputs.MapD, item));
+      if (item.kind == DisplayItem::Kind::line)
+        chain.push_back(canvas_to_map(view.inputs.MapD, item));
     }
     EXPECT_EQ(rings, 2) << v.name;
     EXPECT_EQ(view.canvas.ForeColor, color) << v.name;
@@ -174,7 +177,8 @@ TEST_F(MarkMeasuring, OverlayDropsAMarkNoLongerDrawnButKeepsTheCircle) {
 
 TEST_F(MarkMeasuring, NothingIsDrawnWithoutASelection) {
   const std::size_t before = view.canvas.items().size();
-  draw_selection(MarkSelection{}, view.projection, view.inputs.shown, view.inputs.MapD, view.canvas);
+  draw_selection(MarkSelection{}, view.projection, view.inputs.shown, view.inputs.MapD,
+                 view.canvas);
   EXPECT_EQ(view.canvas.items().size(), before);
 }
 
