@@ -31,6 +31,7 @@ CanvasWidget::CanvasWidget(double width_twips, double height_twips, const TwipsS
                            QWidget* parent)
     : QWidget(parent), list_(width_twips, height_twips), scale_(scale) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);  // hovering over a mark describes it
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
@@ -59,10 +60,18 @@ void CanvasWidget::set_hint(const QString& hint) {
   update();
 }
 
+QPointF CanvasWidget::twips(const QMouseEvent& event) const {
+  return event.position() / scale_.pixels_per_twip();
+}
+
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
-  const double twips_per_px = 1.0 / scale_.pixels_per_twip();
-  const QPointF at = event->position();
-  emit mouse_down(event->button(), at.x() * twips_per_px, at.y() * twips_per_px);
+  const QPointF at = twips(*event);
+  emit mouse_down(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF at = twips(*event);
+  emit mouse_moved(at.x(), at.y());
 }
 
 }  // namespace kyrenite

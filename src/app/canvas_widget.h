@@ -28,12 +28,16 @@ class CanvasWidget : public QWidget {
   const DisplayList& list() const { return list_; }
 
  signals:
-  // The mouse-down event: which button, and the press point in canvas twips.
-  void mouse_down(Qt::MouseButton button, double x_twips, double y_twips);
+  // The mouse-down event: which button with which keys held, and the press point in canvas twips.
+  void mouse_down(Qt::MouseButton button, Qt::KeyboardModifiers keys, double x_twips,
+                  double y_twips);
+  // The pointer moved over the canvas, pressed or not; its point in canvas twips.
+  void mouse_moved(double x_twips, double y_twips);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   DisplayList list_;
@@ -43,6 +47,8 @@ class CanvasWidget : public QWidget {
   QPixmap picture_;
   std::uint64_t picture_revision_ = 0;
   QString hint_;
+
+  QPointF twips(const QMouseEvent& event) const;
 };
 
 }  // namespace kyrenite

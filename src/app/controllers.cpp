@@ -2,6 +2,7 @@
 
 #include "app/export_action.h"
 #include "app/form1stereo.h"
+#include "app/measure_controls.h"
 #include "app/picking_controls.h"
 #include "app/print_action.h"
 #include "app/printer_controls.h"
@@ -14,6 +15,7 @@ void attach_controllers(Form1Stereo& window) {
   new WulffControls(window);
   new RotationControls(window);
   new PickingControls(window);
+  new MeasureControls(window);
   new PrinterControls(window);
   new PrintAction(window);
   new ExportAction(window);

@@ -233,6 +233,7 @@ bool Form1Stereo::recompute() {
     report << QString::fromStdString(line);
   }
   if (!report.isEmpty()) show_message(report.join('\n'));
+  emit recomputed();
   canvas_->update();
   update();
   return true;

@@ -60,6 +60,10 @@ class Form1Stereo : public QWidget {
   void show_message(const QString& text);
   void clear_message();
 
+ signals:
+  // A recompute has redrawn the canvas: whatever lies over the picture is drawn again now.
+  void recomputed();
+
  protected:
   void showEvent(QShowEvent* event) override;
 

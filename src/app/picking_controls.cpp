@@ -10,9 +10,11 @@
 namespace kyrenite {
 
 PickingControls::PickingControls(Form1Stereo& window) : QObject(&window), window_(window) {
-  // Any mouse button picks.
+  // Any mouse button picks; a press with Ctrl held selects a mark to measure instead.
   connect(&window.canvas(), &CanvasWidget::mouse_down, this,
-          [this](Qt::MouseButton, double x, double y) { on_canvas_press(x, y); });
+          [this](Qt::MouseButton, Qt::KeyboardModifiers keys, double x, double y) {
+            if (!keys.testFlag(Qt::ControlModifier)) on_canvas_press(x, y);
+          });
   connect(window.ui().Command2, &QPushButton::clicked, this, [this] { on_turn_click(); });
 }
 

@@ -8,6 +8,7 @@
 #include "model/printer_settings.h"
 #include "model/vec.h"
 #include "projection/picking.h"
+#include "scene/mark_selection.h"
 #include "scene/pipeline.h"
 
 namespace kyrenite {
@@ -28,6 +29,8 @@ struct WindowState {
   PickMode pick_mode = PickMode::zone_axis;
   bool fMouseDown = false;
   MapPoint pointed;  // pointedPx, pointedPy
+
+  MarkSelection measured;  // the marks picked with Ctrl for measuring
 
   bool computed() const { return last.has_value(); }  // fincalc
 };

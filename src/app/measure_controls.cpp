@@ -1,0 +1,99 @@
+#include "app/measure_controls.h"
+
+#include <QKeySequence>
+#include <QLabel>
+#include <QShortcut>
+#include <QToolTip>
+
+#include "app/canvas_widget.h"
+#include "app/form1stereo.h"
+#include "app/measure_text.h"
+#include "model/palette.h"
+#include "projection/mark_hit.h"
+#include "scene/selection_overlay.h"
+
+namespace kyrenite {
+namespace {
+
+// How near the pointer must come to a mark, in screen pixels.
+constexpr double kReachPixels = 6;
+
+// Where the readout stands: below the canvas, under the first two lines of the message.
+constexpr double kReadoutLeft = 480, kReadoutTop = 11520, kReadoutWidth = 9255,
+                 kReadoutHeight = 560;
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+MeasureControls::MeasureControls(Form1Stereo& window) : QObject(&window), window_(window) {
+  readout_ = new QLabel(&window);
+  readout_->setObjectName("MeasureReadout");
+  readout_->setGeometry(
+      window.scale().rect(kReadoutLeft, kReadoutTop, kReadoutWidth, kReadoutHeight));
+  readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  readout_->setStyleSheet(
+      QString("color: #%1;").arg(palette_rgb(kHighlightColor), 6, 16, QChar('0')));
+  readout_->hide();
+
+  CanvasWidget& canvas = window.canvas();
+  connect(&canvas, &CanvasWidget::mouse_moved, this,
+          [this](double x, double y) { on_hover(x, y); });
+  connect(&canvas, &CanvasWidget::mouse_down, this,
+          [this](Qt::MouseButton, Qt::KeyboardModifiers keys, double x, double y) {
+            if (keys.testFlag(Qt::ControlModifier)) on_select(x, y);
+          });
+  connect(&window, &Form1Stereo::recomputed, this, [this] { on_recomputed(); });
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+  connect(escape, &QShortcut::activated, this, [this] { on_clear(); });
+}
+
+std::optional<IndexedVector> MeasureControls::mark_under(double x_twips, double y_twips) const {
+  const WindowState& s = window_.state();
+  if (!s.computed()) return std::nullopt;
+  const double reach = kReachPixels / window_.scale().pixels_per_twip();
+  return mark_at(s.last->tables, drawn_.shown, drawn_.MapD, x_twips, y_twips, reach);
+}
+
+void MeasureControls::on_hover(double x_twips, double y_twips) {
+  const auto mark = mark_under(x_twips, y_twips);
+  QString tip;
+  if (mark) {
+    const LatticeVector centre{drawn_.direction_kind, drawn_.direction};
+    tip = text(mark_description(MetricCell(drawn_.cell), is_hexagonal(drawn_.cell), *mark, centre));
+  }
+  CanvasWidget& canvas = window_.canvas();
+  if (tip == canvas.toolTip()) return;
+  canvas.setToolTip(tip);
+  if (tip.isEmpty()) QToolTip::hideText();
+}
+
+void MeasureControls::on_select(double x_twips, double y_twips) {
+  const auto mark = mark_under(x_twips, y_twips);
+  if (!mark) return;
+  window_.state().measured.add(*mark);
+  window_.recompute();
+}
+
+void MeasureControls::on_clear() {
+  if (window_.state().measured.empty()) return;
+  window_.state().measured.clear();
+  window_.recompute();
+}
+
+// The selection is kept by indices, so it is drawn and measured again for the new picture.
+void MeasureControls::on_recomputed() {
+  WindowState& s = window_.state();
+  drawn_ = s.inputs;
+  draw_selection(s.measured, *s.last, drawn_.shown, drawn_.MapD, window_.canvas_list());
+  show_readout();
+}
+
+void MeasureControls::show_readout() {
+  const MarkSelection& selection = window_.state().measured;
+  readout_->setText(
+      text(selection_readout(MetricCell(drawn_.cell), is_hexagonal(drawn_.cell), selection)));
+  readout_->setVisible(!selection.empty());
+}
+
+}  // namespace kyrenite

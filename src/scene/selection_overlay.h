@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/inputs.h"
+#include "model/surface.h"
+#include "scene/mark_selection.h"
+#include "scene/pipeline.h"
+
+namespace kyrenite {
+
+// The palette number the selection is drawn in.
+inline constexpr int kHighlightColor = 12;
+
+// A lattice vector in the view frame of a recompute, as its table entries hold them.
+Vec3 view_vector(const ViewFrame& frame, const IndexedVector& v);
+
+// Over a recomputed picture: rings round the selected marks it still shows and, with two
+// selected, the visible half of the great circle through both, in the highlight colour. The
+// canvas pen is left as it was found; nothing is drawn for an empty selection.
+void draw_selection(const MarkSelection& selection, const Projection& projection, ShownKind shown,
+                    double MapD, Surface& canvas);
+
+}  // namespace kyrenite
