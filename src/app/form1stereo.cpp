@@ -77,9 +77,9 @@ void Form1Stereo::build() {
 
   message_ = new QLabel(this);
   message_->setObjectName("入力エラー");
-  // Room for three lines, so that a long refusal wraps inside the window; the option row of
-  // projection and hemisphere lies between it and the canvas.
-  message_->setGeometry(scale_.rect(480, 11100, kCanvasWidth, 720));
+  // Room for two lines, so that a long refusal wraps inside the window; the option row of
+  // projection and hemisphere lies between it and the canvas, the measuring readout below it.
+  message_->setGeometry(scale_.rect(480, 11110, kCanvasWidth, 500));
   message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   message_->setWordWrap(true);
   message_->setStyleSheet("color: #c00000;");

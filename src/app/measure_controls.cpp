@@ -18,9 +18,9 @@ namespace {
 // How near the pointer must come to a mark, in screen pixels.
 constexpr double kReachPixels = 6;
 
-// Where the readout stands: below the canvas, under the first two lines of the message.
-constexpr double kReadoutLeft = 480, kReadoutTop = 11520, kReadoutWidth = 9255,
-                 kReadoutHeight = 560;
+// Where the readout stands: the last strip of the window, under the message's two lines.
+constexpr double kReadoutLeft = 480, kReadoutTop = 11610, kReadoutWidth = 9255,
+                 kReadoutHeight = 480;
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
