@@ -1,5 +1,6 @@
 #include "projection/poles_and_axes.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "crystal/reflection_conditions.h"
@@ -72,12 +73,19 @@ class AllowedReflection {
   const Basis& turned_;
 };
 
+// At most every triple of the search cube, and never more than a table holds: one allocation.
+std::size_t table_size_bound(const ProjectionInputs& inputs) {
+  const long side = 2L * std::max(rounded_search_range(inputs.skr), 0) + 1;
+  return static_cast<std::size_t>(std::min<long>(side * side * side, kTableCapacity));
+}
+
 }  // namespace
 
 Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Surface& canvas,
                       Tables& tables) {
   canvas.FontSize = inputs.ds_font_size;
   tables.poles.clear();
+  tables.poles.reserve(table_size_bound(inputs));
   const bool shown = inputs.shown == ShownKind::planes;
   const auto mark = [&](const TableEntry& e) {
     if (shown) mark_pole(inputs, canvas, e);
@@ -93,6 +101,7 @@ Fill plot_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Surf
                     Tables& tables) {
   canvas.FontSize = inputs.ds_font_size;
   tables.axes.clear();
+  tables.axes.reserve(table_size_bound(inputs));
   tables.zones.clear();
   const bool shown = inputs.shown == ShownKind::axes;
   return fill_table(inputs, frame.turned_real, tables.axes, [&](const TableEntry& e) {
