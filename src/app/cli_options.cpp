@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "crystal/space_group.h"
+#include "session/session_file.h"
 #include "geometry/vector_functions.h"
 
 namespace kyrenite {
@@ -97,42 +98,21 @@ void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
   }
 }
 
-// A session is a few hundred bytes; anything far larger is not one.
-constexpr std::streamsize kMaxSessionBytes = 1 << 20;
-
-std::optional<std::string> read_small_file(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return path + ": cannot be read";
-  text.assign(std::istreambuf_iterator<char>(in), {});
-  if (in.bad()) return path + ": cannot be read";
-  if (static_cast<std::streamsize>(text.size()) > kMaxSessionBytes) return path + ": too large";
-  return std::nullopt;
-}
-
 std::optional<std::string> apply_session_file(const std::string& path,
                                               ProjectionSettings& settings) {
   if (path.empty()) return std::nullopt;
-  std::string text;
-  if (auto problem = read_small_file(path, text)) return "--session: " + *problem;
   Session start;
   start.inputs = settings.inputs;
-  const auto read = read_session(text, start);
-  if (const auto* problem = std::get_if<SessionProblem>(&read)) {
-    return "--session: " + path + ": " + problem->message_en;
+  const auto opened = open_session_file(path, start);
+  if (const auto* problem = std::get_if<SessionProblem>(&opened)) {
+    return "--session: " + problem->message_en;
   }
-  const Session& session = std::get<Session>(read);
+  const Session& session = std::get<OpenedSession>(opened).session;
   settings.inputs = session.inputs;
   settings.net = session.net;
   settings.printer = session.printer;
   settings.crystal.allowed = session.inputs.allowed_only;
-  if (!session.space_group.empty()) {
-    const Cell& cell = session.inputs.cell;
-    const auto group = find_space_group(session.space_group, cell.alphat, cell.gammat);
-    if (const auto* problem = std::get_if<CrystalProblem>(&group)) {
-      return "--session: " + path + ": " + problem->message_en;
-    }
-    settings.crystal.space_group = std::get<const gemmi::SpaceGroup*>(group);
-  }
+  settings.crystal.space_group = session.inputs.space_group;
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "app/print_action.h"
 #include "app/printer_controls.h"
 #include "app/rotation_controls.h"
+#include "app/session_controls.h"
 #include "app/wulff_controls.h"
 
 namespace kyrenite {
@@ -19,6 +20,7 @@ void attach_controllers(Form1Stereo& window) {
   new PrinterControls(window);
   new PrintAction(window);
   new ExportAction(window);
+  new SessionControls(window);
 }
 
 }  // namespace kyrenite

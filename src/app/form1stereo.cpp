@@ -125,6 +125,11 @@ void Form1Stereo::showEvent(QShowEvent* event) {
   if (timer_->isActive()) setFixedSize(inner_size(kOpeningWidth, kOpeningHeight));
 }
 
+void Form1Stereo::closeEvent(QCloseEvent* event) {
+  emit closing();
+  QWidget::closeEvent(event);
+}
+
 void Form1Stereo::start_up() {
   findChild<QWidget*>("OpeningFrame1")->move(0, 0);
   findChild<QWidget*>("Image1")->move(0, 0);
@@ -186,21 +191,8 @@ void Form1Stereo::start_wulff_defaults() {
 }
 
 void Form1Stereo::start_printer_defaults() {
-  PrinterSettings& printer = state_.printer;
-  printer = PrinterSettings{};
-  const struct {
-    QLineEdit* box;
-    Stepper* bar;
-    double value;
-  } settings[] = {{ui_.Limit_rText1, ui_.Limit_r_HScroll1, printer.limit_r},
-                  {ui_.pr_cnt_xText1, ui_.pr_cnt_xHScroll1, printer.pr_cnt_x},
-                  {ui_.pr_cnt_yText1, ui_.pr_cnt_yVScroll12, printer.pr_cnt_y}};
-  for (const auto& setting : settings) {
-    write_box(setting.box, setting.value);
-    setting.bar->set_position(static_cast<int>(setting.value));
-  }
-  write_box(ui_.フォントサイズ, printer.pr_font_size);
-  ui_.プリンタフォント変更->set_position(printer.pr_font_size);
+  state_.printer = PrinterSettings{};
+  write_printer_to_controls();
 }
 
 void Form1Stereo::show_main_screen() {
@@ -215,6 +207,7 @@ void Form1Stereo::show_main_screen() {
       true);
   resize(inner_size(kMainWidth, kMainHeight));
   move(0, 0);
+  emit main_screen_shown();
 }
 
 bool Form1Stereo::recompute() {

@@ -7,6 +7,7 @@
 #include "app/controls.h"
 #include "app/core_for_qt.h"
 #include "app/twips.h"
+#include "session/session.h"
 
 class QLabel;
 class QLineEdit;
@@ -56,6 +57,11 @@ class Form1Stereo : public QWidget {
   static void write_box(QLineEdit* box, double value);
   static double box_number(const QLineEdit* box);
 
+  // Everything the user has set, as a session file keeps it (edited boxes are confirmed first).
+  Session session();
+  // Puts a session into the state and every control, and draws it.
+  void apply_session(const Session& session);
+
   // The input-error line under the canvas.
   void show_message(const QString& text);
   void clear_message();
@@ -63,9 +69,14 @@ class Form1Stereo : public QWidget {
  signals:
   // A recompute has redrawn the canvas: whatever lies over the picture is drawn again now.
   void recomputed();
+  // The window is closing: whatever must outlive it is kept now.
+  void closing();
+  // The opening picture has given way to the main screen.
+  void main_screen_shown();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void build();
@@ -87,6 +98,9 @@ class Form1Stereo : public QWidget {
   void on_projection_kind_click(bool plane_clicked);
   void on_drawn_kind_click(bool poles_clicked);
   void set_direction_captions(bool plane);
+  void write_inputs_to_controls();
+  void write_net_to_controls();
+  void write_printer_to_controls();
 
   TwipsScale scale_;
   Controls ui_{};

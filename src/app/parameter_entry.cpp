@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "app/form1stereo.h"
 #include "app/stepper.h"
@@ -159,6 +160,34 @@ void Form1Stereo::update_hex_display() {
     write_box(ui_.jhex, hex.t);
     write_box(ui_.lhex, hex.w);
   }
+}
+
+void Form1Stereo::write_inputs_to_controls() {
+  const auto boxes = ui_.value_boxes();
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    write_box(boxes[i], kValueBoxes[i].field(state_.inputs));
+  }
+  // Copied first: each button set re-reads every option group into the state.
+  const ProjectionInputs in = state_.inputs;
+  const auto choose = [](QRadioButton* on, QRadioButton* off, bool first) {
+    (first ? on : off)->setChecked(true);
+    (first ? off : on)->setChecked(false);
+  };
+  choose(ui_.面方位投影, ui_.軸方位投影, in.direction_kind == DirectionKind::plane);
+  choose(ui_.面方位, ui_.軸方位, in.shown == ShownKind::planes);
+  choose(ui_.対称表示機能, ui_.非対称表示機能, in.対称表示機能);
+  choose(ui_.等角投影, ui_.等積投影, in.projection == ProjectionKind::stereographic);
+  ui_.上半球->setChecked(in.hemisphere == Hemisphere::upper);
+  ui_.下半球->setChecked(in.hemisphere == Hemisphere::lower);
+  ui_.両半球->setChecked(in.hemisphere == Hemisphere::both);
+  state_.inputs = in;
+  set_direction_captions(in.direction_kind == DirectionKind::plane);
+  update_hex_display();
+  {
+    const QSignalBlocker quiet(ui_.画面フォント変更);
+    ui_.画面フォント変更->set_position(in.ds_font_size);
+  }
+  write_box(ui_.画面指数サイズ, in.ds_font_size);
 }
 
 }  // namespace kyrenite

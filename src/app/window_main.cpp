@@ -10,6 +10,8 @@ namespace kyrenite {
 
 int run_window(int argc, char** argv) {
   QApplication application(argc, argv);
+  QCoreApplication::setOrganizationName("Kyrenite");
+  QCoreApplication::setApplicationName("kyrenite");
   install_font_substitutions();
   // The window's own face, as on a Japanese desktop: a proportional Gothic at 9 points. The
   // toolkit's Latin default is wider and clips the captions laid out for it.

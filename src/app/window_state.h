@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "model/inputs.h"
 #include "model/net_style.h"
@@ -29,6 +30,9 @@ struct WindowState {
   PickMode pick_mode = PickMode::zone_axis;
   bool fMouseDown = false;
   MapPoint pointed;  // pointedPx, pointedPy
+
+  // The crystal file the cell came from, and its block; empty when typed by hand.
+  std::string crystal_file, crystal_block;
 
   MarkSelection measured;  // the marks picked with Ctrl for measuring
 

@@ -1,0 +1,98 @@
+#include "app/session_controls.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "app/form1stereo.h"
+#include "render/picture_writers.h"
+#include "session/session_file.h"
+
+namespace kyrenite {
+namespace {
+
+constexpr const char* kRestoreKey = "session/restore_at_start";
+const QString kSessionFilter = QStringLiteral("Kyrenite セッション (*.json);;すべてのファイル (*)");
+
+QAction* window_action(Form1Stereo& window, const char* name, const QString& text) {
+  auto* action = new QAction(text, &window);
+  action->setObjectName(QString::fromUtf8(name));
+  window.addAction(action);
+  return action;
+}
+
+}  // namespace
+
+std::optional<QString> save_window_session(Form1Stereo& window, const QString& path) {
+  if (write_text_file(path.toStdString(), write_session(window.session()))) {
+    return QStringLiteral("セッションを保存できませんでした: %1").arg(path);
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> open_window_session(Form1Stereo& window, const QString& path) {
+  const auto opened = open_session_file(path.toStdString(), Session{});
+  if (const auto* problem = std::get_if<SessionProblem>(&opened)) {
+    return QString::fromStdString(problem->message_ja);
+  }
+  window.apply_session(std::get<OpenedSession>(opened).session);
+  return std::nullopt;
+}
+
+QString last_session_path() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
+         "/last-session.json";
+}
+
+SessionControls::SessionControls(Form1Stereo& window) : QObject(&window), window_(window) {
+  QAction* save = window_action(window, "セッション保存", "セッションを保存…");
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(save, &QAction::triggered, this, [this] { on_save(); });
+  QAction* open = window_action(window, "セッション読込", "セッションを開く…");
+  connect(open, &QAction::triggered, this, [this] { on_open(); });
+  restore_ = window_action(window, "セッション復元", "起動時に前回のセッションを復元");
+  restore_->setCheckable(true);
+  restore_->setChecked(QSettings().value(kRestoreKey, false).toBool());
+  connect(restore_, &QAction::toggled, this,
+          [](bool on) { QSettings().setValue(kRestoreKey, on); });
+  connect(&window, &Form1Stereo::closing, this, [this] { on_closing(); });
+  connect(&window, &Form1Stereo::main_screen_shown, this, [this] { restore_last(); },
+          Qt::SingleShotConnection);
+}
+
+void SessionControls::on_save() {
+  window_.confirm_entries();
+  QString path = QFileDialog::getSaveFileName(&window_, "セッションを保存",
+                                              "kyrenite-session.json", kSessionFilter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += ".json";
+  if (const auto failure = save_window_session(window_, path)) {
+    window_.show_message(*failure);
+  } else {
+    window_.clear_message();
+  }
+}
+
+void SessionControls::on_open() {
+  const QString path = QFileDialog::getOpenFileName(&window_, "セッションを開く", {}, kSessionFilter);
+  if (path.isEmpty()) return;
+  if (const auto failure = open_window_session(window_, path)) window_.show_message(*failure);
+}
+
+void SessionControls::on_closing() {
+  if (!restore_->isChecked()) return;
+  QDir().mkpath(QFileInfo(last_session_path()).path());
+  save_window_session(window_, last_session_path());
+}
+
+void SessionControls::restore_last() {
+  if (!restore_->isChecked() || !QFileInfo::exists(last_session_path())) return;
+  if (const auto failure = open_window_session(window_, last_session_path())) {
+    window_.show_message(*failure);
+  }
+}
+
+}  // namespace kyrenite

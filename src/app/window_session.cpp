@@ -1,0 +1,74 @@
+// The window's side of session files: what it holds as a session, and a session put back into
+// its state and every control.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "app/form1stereo.h"
+#include "app/stepper.h"
+#include <gemmi/symmetry.hpp>
+#include "wulffnet/style_stepper.h"
+
+namespace kyrenite {
+
+Session Form1Stereo::session() {
+  confirm_entries();
+  Session session;
+  session.inputs = state_.inputs;
+  session.net = state_.net;
+  session.printer = state_.printer;
+  session.crystal_file = state_.crystal_file;
+  session.crystal_block = state_.crystal_block;
+  if (state_.inputs.space_group != nullptr) session.space_group = state_.inputs.space_group->xhm();
+  return session;
+}
+
+void Form1Stereo::apply_session(const Session& session) {
+  if (timer_->isActive()) show_main_screen();
+  state_.inputs = session.inputs;
+  state_.net = session.net;
+  state_.printer = session.printer;
+  state_.crystal_file = session.crystal_file;
+  state_.crystal_block = session.crystal_block;
+  state_.measured.clear();
+  write_inputs_to_controls();
+  write_net_to_controls();
+  write_printer_to_controls();
+  recompute();
+}
+
+void Form1Stereo::write_net_to_controls() {
+  const NetStyle& style = state_.net.style;
+  const QString texts[] = {QString::number(style.thick_interval),
+                           QString::number(style.thin_interval),
+                           QString::fromUtf8(colour_name(style.thick_color)),
+                           QString::fromUtf8(colour_name(style.thin_color)),
+                           QString::number(style.thick_width),
+                           QString::number(style.thin_width),
+                           QString::fromUtf8(line_type_name(style.thick_style)),
+                           QString::fromUtf8(line_type_name(style.thin_style))};
+  for (int i = 0; i < 8; ++i) ui_.style_boxes[i]->setText(texts[i]);
+  ui_.ウルフネット->setText(state_.net.on ? "ウルフネット表示" : "ウルフネット非表示");
+  ui_.ウルフネット設定->setVisible(state_.net.on);
+}
+
+void Form1Stereo::write_printer_to_controls() {
+  const PrinterSettings& printer = state_.printer;
+  const struct {
+    QLineEdit* box;
+    Stepper* bar;
+    double value;
+  } settings[] = {{ui_.Limit_rText1, ui_.Limit_r_HScroll1, printer.limit_r},
+                  {ui_.pr_cnt_xText1, ui_.pr_cnt_xHScroll1, printer.pr_cnt_x},
+                  {ui_.pr_cnt_yText1, ui_.pr_cnt_yVScroll12, printer.pr_cnt_y},
+                  {ui_.フォントサイズ, ui_.プリンタフォント変更, double(printer.pr_font_size)}};
+  for (const auto& setting : settings) {
+    // The bars hold whole positions in their ranges; the settings keep their exact values.
+    const QSignalBlocker quiet(setting.bar);
+    setting.bar->set_position(static_cast<int>(setting.value));
+    write_box(setting.box, setting.value);
+  }
+}
+
+}  // namespace kyrenite
