@@ -8,6 +8,7 @@
 #include "app/core_for_qt.h"
 #include "app/twips.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -15,6 +16,7 @@ class QTimer;
 namespace kyrenite {
 
 class CanvasWidget;
+class CrystalControls;
 
 // Sets a box's own tooltip, kept under any warning about its text.
 void set_own_tip(QLineEdit& box, const QString& tip);
@@ -56,6 +58,12 @@ class Form1Stereo : public QWidget {
   static void write_box(QLineEdit* box, double value);
   static double box_number(const QLineEdit* box);
 
+  // Opening a crystal file: the action (Ctrl+O) that asks for one, and opening a named one now or
+  // as soon as the main screen shows. A file that cannot be used changes nothing but the message.
+  QAction* open_crystal_action() const;
+  bool open_crystal(const QString& path);
+  void open_crystal_on_main_screen(const QString& path);
+
   // The input-error line under the canvas.
   void show_message(const QString& text);
   void clear_message();
@@ -63,6 +71,8 @@ class Form1Stereo : public QWidget {
  signals:
   // A recompute has redrawn the canvas: whatever lies over the picture is drawn again now.
   void recomputed();
+  // The opening phase has ended.
+  void main_screen_shown();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -95,6 +105,7 @@ class Form1Stereo : public QWidget {
   CanvasWidget* canvas_ = nullptr;
   QTimer* timer_ = nullptr;
   QLabel* message_ = nullptr;
+  CrystalControls* crystal_ = nullptr;
 };
 
 }  // namespace kyrenite

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "crystal/crystal.h"
 #include "model/inputs.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
@@ -31,6 +32,8 @@ struct WindowState {
   MapPoint pointed;  // pointedPx, pointedPy
 
   MarkSelection measured;  // the marks picked with Ctrl for measuring
+
+  std::optional<Crystal> crystal;  // the last crystal opened; its space group may be typed over
 
   bool computed() const { return last.has_value(); }  // fincalc
 };
