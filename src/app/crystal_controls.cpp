@@ -45,6 +45,8 @@ CrystalControls::CrystalControls(Form1Stereo& window) : QObject(&window), window
   ui.結晶->setWordWrap(false);
   window.setAcceptDrops(true);
   window.installEventFilter(this);
+  // The text boxes take drops of their own; a CIF dropped on one still opens.
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) box->installEventFilter(this);
 }
 
 bool CrystalControls::open(const QString& path) {
@@ -103,15 +105,15 @@ QString CrystalControls::dropped_cif(const QMimeData* data) {
 }
 
 bool CrystalControls::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != &window_) return false;
+  const bool on_window = watched == &window_;
   if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
     auto* drag = static_cast<QDropEvent*>(event);
-    if (dropped_cif(drag->mimeData()).isEmpty()) {
-      drag->ignore();
-    } else {
+    if (!dropped_cif(drag->mimeData()).isEmpty()) {
       drag->acceptProposedAction();
+      return true;
     }
-    return true;
+    if (on_window) drag->ignore();
+    return on_window;
   }
   if (event->type() == QEvent::Drop) {
     auto* drop = static_cast<QDropEvent*>(event);

@@ -83,16 +83,18 @@ int group_number(Form1Stereo& window) {
   return group ? group->number : 0;
 }
 
-// Drags `urls` over the window; returns whether it would take them, and drops them if so.
-bool drag_and_drop(Form1Stereo& window, const QList<QUrl>& urls) {
+// Drags `urls` over `target`, as a file manager does (with the names as text too); returns
+// whether it would take them, and drops them if so.
+bool drag_and_drop(QWidget& target, const QList<QUrl>& urls) {
   QMimeData data;
   data.setUrls(urls);
-  const QPoint at = window.rect().center();
+  data.setText(urls.front().toLocalFile());
+  const QPoint at = target.rect().center();
   QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&window, &enter);
+  QApplication::sendEvent(&target, &enter);
   if (!enter.isAccepted()) return false;
   QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&window, &drop);
+  QApplication::sendEvent(&target, &drop);
   return true;
 }
 
@@ -311,6 +313,11 @@ class CrystalWindowTest : public QObject {
     QVERIFY(QFile::copy(cif("alpha_iron.cif"), upper));
     QVERIFY(drag_and_drop(window, {QUrl::fromLocalFile(upper)}));
     QCOMPARE(group_number(window), 229);
+
+    // On a text box, which takes dropped text, a CIF still opens and is not typed in.
+    QVERIFY(drag_and_drop(*box(window, "c"), {QUrl::fromLocalFile(cif("magnesium.cif"))}));
+    QCOMPARE(group_number(window), 194);
+    QCOMPARE(box(window, "c")->text(), QString("5.2108"));
   }
 
   // The button and Ctrl+O share one action, which asks for a CIF file with a dialog.
