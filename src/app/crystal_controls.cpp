@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -128,7 +129,10 @@ bool CrystalControls::eventFilter(QObject* watched, QEvent* event) {
 
 void CrystalControls::on_open_triggered() {
   window_.confirm_entries();
-  const QString path = QFileDialog::getOpenFileName(&window_, "結晶ファイルを開く", QString(),
+  // The next file is most likely beside the last one.
+  const auto& last = window_.state().crystal;
+  const QString folder = last ? QFileInfo(text(last->source)).absolutePath() : QString();
+  const QString path = QFileDialog::getOpenFileName(&window_, "結晶ファイルを開く", folder,
                                                     "CIF (*.cif *.CIF);;すべてのファイル (*)");
   if (!path.isEmpty()) open(path);
 }
