@@ -8,6 +8,7 @@
 #include "app/cli_options.h"
 #include "app/command_line.h"
 #include "app/table_csv.h"
+#include "crystal/crystal_note.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
 #include "model/display_list.h"
@@ -100,7 +101,8 @@ int run_render(const CommandLine& request, char* program) {
       calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
   DisplayList captioned(kCanvasWidth, kCanvasHeight + kCaptionBand, metrics);
   if (request.page) {
-    print_projection(settings.inputs, projection.tables, settings.net, printer, page);
+    print_projection(settings.inputs, projection.tables, settings.net, printer, page,
+                     crystal_notes(settings.crystal.crystal, settings.inputs.space_group));
   } else {
     caption_canvas(canvas, settings.inputs, captioned);
   }

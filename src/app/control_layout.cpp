@@ -1,6 +1,7 @@
 #include "app/control_layout.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,9 @@ constexpr Captioned kLabels[] = {
     {{"Label10", "プリンター設定", 960, 1680, 255, 255}, "X", Face::window_default},
     {{"Label11", "プリンター設定", 2520, 2280, 255, 255}, "Y", Face::window_default},
     {{"Label12", "プリンター設定", 240, 2040, 735, 255}, "Font Size", Face::window_default},
+    // The crystal row, the last of the window.
+    {{"空間群ラベル", nullptr, 1440, 12160, 615, 255}, "空間群", Face::window_default},
+    {{"結晶", nullptr, 5160, 12160, 4575, 255}, "", Face::window_default},
 };
 
 constexpr Captioned kButtons[] = {
@@ -109,6 +113,7 @@ constexpr Captioned kButtons[] = {
     {{"Command2", nullptr, 4800, 1800, 615, 225}, "▲", Face::window_default},
     {{"ウルフOK", "ウルフネット制御", 4800, 720, 855, 375}, "OK", Face::window_default},
     {{"プリンターOK", "プリンター設定", 1440, 2280, 855, 375}, "OK", Face::window_default},
+    {{"開く", nullptr, 480, 12100, 855, 375}, "開く…", Face::window_default},
 };
 
 // Text boxes with the text they show before start-up writes anything.
@@ -142,6 +147,11 @@ constexpr Captioned kBoxes[] = {
     {{"pr_cnt_xText1", "プリンター設定", 1560, 1680, 1215, 270}, "", Face::window_default},
     {{"pr_cnt_yText1", "プリンター設定", 2760, 2280, 975, 270}, "", Face::window_default},
     {{"フォントサイズ", "プリンター設定", 240, 2280, 495, 270}, "", Face::window_default},
+    {{"空間群", nullptr, 2100, 12145, 1455, 270}, "", Face::window_default},
+};
+
+constexpr Captioned kCheckBoxes[] = {
+    {{"消滅則", nullptr, 3660, 12160, 1335, 255}, "消滅則", Face::window_default},
 };
 
 constexpr StepperRow kSteppers[] = {
@@ -248,6 +258,7 @@ void build_controls(QWidget& window, const TwipsScale& scale) {
     place(*stepper, row.at, scale);
   }
   for (const Captioned& row : kButtons) make<WrappingButton>(window, row, scale);
+  for (const Captioned& row : kCheckBoxes) make<QCheckBox>(window, row, scale);
   build_options(window, scale);
 }
 

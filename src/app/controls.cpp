@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +95,10 @@ Controls find_controls(QWidget& w) {
   c.pr_cnt_xText1 = find<QLineEdit>(w, "pr_cnt_xText1");
   c.pr_cnt_yText1 = find<QLineEdit>(w, "pr_cnt_yText1");
   c.フォントサイズ = find<QLineEdit>(w, "フォントサイズ");
+  c.開く = find<QPushButton>(w, "開く");
+  c.空間群 = find<QLineEdit>(w, "空間群");
+  c.消滅則 = find<QCheckBox>(w, "消滅則");
+  c.結晶 = find<QLabel>(w, "結晶");
   return c;
 }
 

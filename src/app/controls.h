@@ -2,6 +2,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +46,13 @@ struct Controls {
   QWidget *プリンター設定;
   Stepper *Limit_r_HScroll1, *pr_cnt_xHScroll1, *pr_cnt_yVScroll12, *プリンタフォント変更;
   QLineEdit *Limit_rText1, *pr_cnt_xText1, *pr_cnt_yText1, *フォントサイズ;
+
+  // The crystal row: open a file, the space group in force, allowed reflections only, what is
+  // loaded.
+  QPushButton *開く;
+  QLineEdit *空間群;
+  QCheckBox *消滅則;
+  QLabel *結晶;
 };
 
 // Finds every control under `window`; a missing one is a fault of the layout and throws.

@@ -3,6 +3,7 @@
 // clean number is marked with the value actually used; the four-index row sets the direction.
 #include <QLineEdit>
 
+#include "app/crystal_controls.h"
 #include "app/form1stereo.h"
 #include "geometry/index_arithmetic.h"
 #include "model/text_rules.h"
@@ -91,6 +92,8 @@ void Form1Stereo::confirm_entries() {
       break;
     }
   }
+  // After the cell: a rhombohedral symbol is read on the axes the angles give.
+  crystal_->confirm_space_group();
 }
 
 }  // namespace kyrenite

@@ -10,6 +10,7 @@
 #include "app/canvas_widget.h"
 #include "app/control_layout.h"
 #include "app/controllers.h"
+#include "app/crystal_controls.h"
 #include "app/opening_picture.h"
 #include "app/stepper.h"
 #include "geometry/input_check.h"
@@ -34,7 +35,8 @@ constexpr std::initializer_list<const char*> kMainScreenControls = {
     "格子軸間角alpha", "alpha", "格子軸間角beta", "beta", "格子軸間角gammma", "gamma",
     "Frame1", "入射", "Frame2", "投影", "投影方位", "h", "k", "l", "VScroll1", "VScroll2",
     "VScroll3", "Label1", "Map径", "計算", "印刷", "印刷設定", "Command1", "Command2", "上回転",
-    "下回転", "右回転", "左回転", "投影方位h", "投影方位k", "投影方位l", "投影法Frame", "半球Frame"};
+    "下回転", "右回転", "左回転", "投影方位h", "投影方位k", "投影方位l", "投影法Frame", "半球Frame",
+    "開く", "空間群ラベル", "空間群", "消滅則", "結晶"};
 // clang-format on
 
 }  // namespace
@@ -107,6 +109,7 @@ void Form1Stereo::connect_handlers() {
     show_main_screen();
   });
   connect_parameter_entry();
+  crystal_ = new CrystalControls(*this);
   attach_controllers(*this);
 }
 
@@ -208,6 +211,14 @@ void Form1Stereo::show_main_screen() {
   resize(inner_size(kMainWidth, kMainHeight));
   move(0, 0);
   emit main_screen_shown();
+}
+
+QAction* Form1Stereo::open_crystal_action() const { return crystal_->open_action(); }
+
+bool Form1Stereo::open_crystal(const QString& path) { return crystal_->open(path); }
+
+void Form1Stereo::open_crystal_on_main_screen(const QString& path) {
+  crystal_->open_on_main_screen(path);
 }
 
 bool Form1Stereo::recompute() {

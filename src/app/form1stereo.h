@@ -9,6 +9,7 @@
 #include "app/twips.h"
 #include "session/session.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -16,6 +17,7 @@ class QTimer;
 namespace kyrenite {
 
 class CanvasWidget;
+class CrystalControls;
 
 // Sets a box's own tooltip, kept under any warning about its text.
 void set_own_tip(QLineEdit& box, const QString& tip);
@@ -61,6 +63,11 @@ class Form1Stereo : public QWidget {
   Session session();
   // Puts a session into the state and every control, and draws it.
   void apply_session(const Session& session);
+  // Opening a crystal file: the action (Ctrl+O) that asks for one, and opening a named one now or
+  // as soon as the main screen shows. A file that cannot be used changes nothing but the message.
+  QAction* open_crystal_action() const;
+  bool open_crystal(const QString& path);
+  void open_crystal_on_main_screen(const QString& path);
 
   // The input-error line under the canvas.
   void show_message(const QString& text);
@@ -109,6 +116,7 @@ class Form1Stereo : public QWidget {
   CanvasWidget* canvas_ = nullptr;
   QTimer* timer_ = nullptr;
   QLabel* message_ = nullptr;
+  CrystalControls* crystal_ = nullptr;
 };
 
 }  // namespace kyrenite

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/form1stereo.h"
+#include "crystal/crystal_note.h"
 #include "model/constants.h"
 #include "render/page_painting.h"
 #include "render/qt_text_metrics.h"
@@ -24,7 +25,8 @@ std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer) {
   const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
   const QtTextMetrics metrics;
   DisplayList page(paper.width() * kTwipsPerPoint, paper.height() * kTwipsPerPoint, metrics);
-  print_projection(s.inputs, s.last ? s.last->tables : Tables{}, s.net, s.printer, page);
+  print_projection(s.inputs, s.last ? s.last->tables : Tables{}, s.net, s.printer, page,
+                   crystal_notes(s.crystal, s.inputs.space_group));
   if (paint_page(page, printer)) {
     return QStringLiteral(
         "印刷できませんでした。プリンターまたは出力先のファイルを確かめてください");

@@ -1,14 +1,27 @@
 #include "app/window_main.h"
 
+#include <strings.h>
+
 #include <QApplication>
+#include <QFile>
 #include <QFont>
+#include <string_view>
 
 #include "app/form1stereo.h"
 #include "render/fonts.h"
 
 namespace kyrenite {
 
-int run_window(int argc, char** argv) {
+bool names_crystal_file(int argc, char** argv) {
+  if (argc != 2 || argv[1][0] == '-') return false;
+  const std::string_view name = argv[1];
+  constexpr std::string_view kExtension = ".cif";
+  if (name.size() <= kExtension.size()) return false;
+  const std::string_view tail = name.substr(name.size() - kExtension.size());
+  return strncasecmp(tail.data(), kExtension.data(), kExtension.size()) == 0;
+}
+
+int run_window(int argc, char** argv, const char* crystal_file) {
   QApplication application(argc, argv);
   QCoreApplication::setOrganizationName("Kyrenite");
   QCoreApplication::setApplicationName("kyrenite");
@@ -17,6 +30,8 @@ int run_window(int argc, char** argv) {
   // toolkit's Latin default is wider and clips the captions laid out for it.
   QApplication::setFont(QFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9));
   Form1Stereo window;
+  // The name as the system gave it, which need not be UTF-8.
+  if (crystal_file) window.open_crystal_on_main_screen(QFile::decodeName(crystal_file));
   window.show();
   return QApplication::exec();
 }

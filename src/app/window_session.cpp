@@ -5,12 +5,30 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include "app/crystal_controls.h"
 #include "app/form1stereo.h"
+#include "crystal/crystal_file.h"
 #include "app/stepper.h"
 #include <gemmi/symmetry.hpp>
 #include "wulffnet/style_stepper.h"
 
 namespace kyrenite {
+namespace {
+
+// The crystal a session names, read again for its name and formula; the session's own cell and
+// space group stay in force. A file gone since is still named by its path.
+std::optional<Crystal> session_crystal(const Session& session) {
+  if (session.crystal_file.empty()) return std::nullopt;
+  auto loaded = load_crystal(session.crystal_file, session.crystal_block);
+  if (auto* crystal = std::get_if<Crystal>(&loaded)) return std::move(*crystal);
+  Crystal named;
+  named.name = session.crystal_file;
+  named.source = session.crystal_file;
+  named.block = session.crystal_block;
+  return named;
+}
+
+}  // namespace
 
 Session Form1Stereo::session() {
   confirm_entries();
@@ -18,8 +36,10 @@ Session Form1Stereo::session() {
   session.inputs = state_.inputs;
   session.net = state_.net;
   session.printer = state_.printer;
-  session.crystal_file = state_.crystal_file;
-  session.crystal_block = state_.crystal_block;
+  if (state_.crystal) {
+    session.crystal_file = state_.crystal->source;
+    session.crystal_block = state_.crystal->block;
+  }
   if (state_.inputs.space_group != nullptr) session.space_group = state_.inputs.space_group->xhm();
   return session;
 }
@@ -29,12 +49,12 @@ void Form1Stereo::apply_session(const Session& session) {
   state_.inputs = session.inputs;
   state_.net = session.net;
   state_.printer = session.printer;
-  state_.crystal_file = session.crystal_file;
-  state_.crystal_block = session.crystal_block;
+  state_.crystal = session_crystal(session);
   state_.measured.clear();
   write_inputs_to_controls();
   write_net_to_controls();
   write_printer_to_controls();
+  crystal_->show_state();
   recompute();
 }
 

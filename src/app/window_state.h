@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "crystal/crystal.h"
 #include "model/inputs.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
@@ -31,10 +32,9 @@ struct WindowState {
   bool fMouseDown = false;
   MapPoint pointed;  // pointedPx, pointedPy
 
-  // The crystal file the cell came from, and its block; empty when typed by hand.
-  std::string crystal_file, crystal_block;
-
   MarkSelection measured;  // the marks picked with Ctrl for measuring
+
+  std::optional<Crystal> crystal;  // the last crystal opened; its space group may be typed over
 
   bool computed() const { return last.has_value(); }  // fincalc
 };

@@ -20,9 +20,10 @@ inline constexpr double kCanvasHeight = 8295;
 inline constexpr double kDisplayCentreX = 4500;
 inline constexpr double kDisplayCentreY = 4050;
 
-// The main window's own surface, and an A4 page, in twips.
+// The main window's own surface, and an A4 page, in twips. The window is a row taller than its
+// first layout, for the crystal controls under the readout.
 inline constexpr double kWindowWidth = 10275;
-inline constexpr double kWindowHeight = 12115;
+inline constexpr double kWindowHeight = 12115 + 420;
 inline constexpr double kA4Width = 11906;
 inline constexpr double kA4Height = 16838;
 

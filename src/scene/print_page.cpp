@@ -16,7 +16,7 @@ constexpr double kHeaderFontSize = 12;
 constexpr double kConventionsFontSize = 9;
 constexpr double kCentreMarkRadius = 30;
 
-void print_header(const ProjectionInputs& s, Surface& pr) {
+void print_header(const ProjectionInputs& s, const std::vector<std::string>& notes, Surface& pr) {
   const Cell& c = s.cell;
   const bool plane = s.direction_kind == DirectionKind::plane;
   pr.CurrentX = 0;
@@ -32,13 +32,18 @@ void print_header(const ProjectionInputs& s, Surface& pr) {
             s.direction.z,
             plane ? "   面方位投影" : "   軸方位投影",
             {s.shown == ShownKind::planes ? "　　　　面方位表示" : "　　　　軸方位表示", '\n'}});
-  // The page always was equal-angle and upper; any other choice is stated under the header, in a
-  // size that keeps the line on the paper.
-  if (has_default_conventions(s)) return;
+  // The page always was equal-angle and upper; any other choice is stated under the header, with
+  // the notes, in a size that keeps the lines on the paper.
+  std::vector<std::string> lines;
+  if (!has_default_conventions(s)) lines.push_back(conventions_line(s));
+  lines.insert(lines.end(), notes.begin(), notes.end());
+  if (lines.empty()) return;
   const double indent = pr.TextWidth("　　　　");
   pr.FontSize = kConventionsFontSize;
-  pr.CurrentX = indent;
-  pr.Print({{conventions_line(s), '\n'}});
+  for (const std::string& line : lines) {
+    pr.CurrentX = indent;
+    pr.Print({{line, '\n'}});
+  }
 }
 
 std::vector<PrintItem> hex_plane_label(const TableEntry& e) {
@@ -66,12 +71,13 @@ void print_marks(const ProjectionInputs& s, const Placement& at, Surface& pr,
 }  // namespace
 
 void print_projection(const ProjectionInputs& inputs, const Tables& tables, const WulffNet& net,
-                      const PrinterSettings& settings, Surface& pr) {
+                      const PrinterSettings& settings, Surface& pr,
+                      const std::vector<std::string>& notes) {
   const Target page{pr, printer_placement(inputs.MapD, settings), Device::printer};
   const Placement& at = page.placement;
   pr.FontSize = kHeaderFontSize;
   pr.FontName = "MS Mincho";
-  print_header(inputs, pr);
+  print_header(inputs, notes, pr);
   pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.MapD * kPrimitiveRadius);
 
   pr.FontSize = settings.pr_font_size;

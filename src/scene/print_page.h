@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/inputs.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
@@ -9,8 +12,10 @@
 namespace kyrenite {
 
 // Draws the printed page on `printer` from the tables of the last recompute (empty before the
-// first) and the values entered now, and ends the document.
+// first) and the values entered now, and ends the document. `notes` are further lines under the
+// header (the crystal, when one is loaded), printed as the conventions line is.
 void print_projection(const ProjectionInputs& inputs, const Tables& tables, const WulffNet& net,
-                      const PrinterSettings& settings, Surface& printer);
+                      const PrinterSettings& settings, Surface& printer,
+                      const std::vector<std::string>& notes = {});
 
 }  // namespace kyrenite

@@ -158,6 +158,18 @@ TEST(Conventions, ThePageStatesThemOnlyWhenTheyDifferFromEqualAngleUpper) {
   EXPECT_FALSE(has_text(texts_of(render({"--page"}, "p.json")), "hemisphere"));
 }
 
+// A crystal adds one line under the header, naming it and the space group in force.
+TEST(CrystalNote, ThePageNamesTheCrystalAndItsSpaceGroup) {
+  const std::string nacl = std::string(KYRENITE_CIF_DIR) + "/nacl.cif";
+  const auto page = texts_of(render({"--page", "--cif", nacl}, "p.json"));
+  EXPECT_TRUE(has_text(page, "Crystal: rock salt (Cl Na), space group F m -3 m (225)"));
+  const auto typed_over =
+      texts_of(render({"--page", "--cif", nacl, "--space-group", "1"}, "p.json"));
+  EXPECT_TRUE(has_text(typed_over, "Crystal: rock salt (Cl Na), space group P 1 (1)"));
+  EXPECT_FALSE(has_text(texts_of(render({"--page", "--space-group", "225"}, "p.json")), "Crystal"));
+  EXPECT_FALSE(has_text(texts_of(render({"--cif", nacl}, "p.json")), "Crystal"));  // the canvas
+}
+
 QByteArray utf16be(const char* text) {
   QByteArray bytes;
   for (const char* c = text; *c; ++c) bytes.append('\0').append(*c);

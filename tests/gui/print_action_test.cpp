@@ -90,6 +90,31 @@ class PrintActionTest : public QObject {
     QCOMPARE(direction.trimmed(), QString("投影方位 1 0 .09 面方位投影 面方位表示"));
   }
 
+  // The crystal's line follows the six header lines, which stay as they were.
+  void a_crystal_adds_its_line_under_the_header() {
+    QTemporaryDir dir;
+    Form1Stereo window;
+    open_main_screen(window);
+    QVERIFY(window.open_crystal(QString(KYRENITE_CIF_DIR) + "/nacl.cif"));
+    const QString pdf = dir.filePath("page.pdf");
+    QVERIFY(!print_to_pdf(window, pdf));
+    const QStringList lines = run("pdftotext", {"-raw", pdf, "-"}).split('\n');
+    const auto at = [&lines](const QString& start) {
+      for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].trimmed().startsWith(start)) return i;
+      }
+      return -1;
+    };
+    const int lattice = at("格子定数");
+    QVERIFY(lattice >= 0);
+    QCOMPARE(lines[lattice].trimmed(), QString("格子定数 a: 5.6402 b: 5.6402 c 5.6402"));
+    QCOMPARE(at("軸間角"), lattice + 1);
+    QCOMPARE(at("投影方位"), lattice + 2);
+    QCOMPARE(at("Crystal:"), lattice + 3);
+    QCOMPARE(lines[lattice + 3].trimmed(),
+             QString("Crystal: rock salt (Cl Na), space group F m -3 m (225)"));
+  }
+
   void page_before_a_computation_has_the_circle_where_the_settings_put_it() {
     QTemporaryDir dir;
     Form1Stereo window;

@@ -1,6 +1,7 @@
 // Sessions in the window: saved, opened again, refused, restored at start-up, and the same
 // picture from the command line.
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
@@ -104,6 +105,25 @@ class SessionWindowTest : public QObject {
     // A recompute from the opened controls keeps the picture.
     click(second, "計算");
     QCOMPARE(canvas_json(second), canvas_json(first));
+  }
+
+  void a_crystal_and_its_space_group_come_back_with_the_session() {
+    QTemporaryDir dir;
+    Form1Stereo first;
+    open_main_screen(first);
+    QVERIFY(first.open_crystal(KYRENITE_CIF_DIR "/silicon.cif"));
+    control<QCheckBox>(first, "消滅則")->click();
+    const QString path = dir.filePath("silicon.json");
+    QVERIFY(!save_window_session(first, path));
+
+    Form1Stereo second;
+    open_main_screen(second);
+    QVERIFY(!open_window_session(second, path));
+    QCOMPARE(canvas_json(second), canvas_json(first));
+    QVERIFY(control<QCheckBox>(second, "消滅則")->isChecked());
+    QCOMPARE(box(second, "空間群")->text(), box(first, "空間群")->text());
+    QCOMPARE(control<QLabel>(second, "結晶")->text(), control<QLabel>(first, "結晶")->text());
+    QVERIFY(second.state().crystal.has_value());
   }
 
   void an_edit_not_yet_confirmed_is_saved() {

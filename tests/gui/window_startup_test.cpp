@@ -13,7 +13,7 @@ using namespace kyrenite;
 namespace {
 
 struct Row {
-  char kind;  // F frame, L label, B button, T text box, S scroll bar, O option
+  char kind;  // F frame, L label, B button, T text box, S scroll bar, O option, C check box
   const char* name;
   const char* parent;
   int left, top, width, height;
@@ -129,6 +129,11 @@ const Row kLayout[] = {
     {'T', "フォントサイズ", "プリンター設定", 240, 2280, 495, 270, "5", '-'},
     {'S', "プリンタフォント変更", "プリンター設定", 720, 2280, 375, 255, "50,1,5", '-'},
     {'B', "プリンターOK", "プリンター設定", 1440, 2280, 855, 375, "OK", '-'},
+    {'B', "開く", "Form1Stereo", 480, 12100, 855, 375, "開く…", '-'},
+    {'L', "空間群ラベル", "Form1Stereo", 1440, 12160, 615, 255, "空間群", '-'},
+    {'T', "空間群", "Form1Stereo", 2100, 12145, 1455, 270, "", '-'},
+    {'C', "消滅則", "Form1Stereo", 3660, 12160, 1335, 255, "消滅則", '-'},
+    {'L', "結晶", "Form1Stereo", 5160, 12160, 4575, 255, "", '-'},
 };
 
 QString caption_of(char kind, QWidget* control) {
@@ -139,6 +144,7 @@ QString caption_of(char kind, QWidget* control) {
       return qobject_cast<QLabel*>(control)->text();
     case 'B':
     case 'O':
+    case 'C':
       return qobject_cast<QAbstractButton*>(control)->text();
     case 'T':
       return qobject_cast<QLineEdit*>(control)->text();
@@ -204,7 +210,12 @@ const char* const kShownOnMainScreen[] = {"格子定数",
                                           "探索範囲",
                                           "探索直径",
                                           "Label2_1",
-                                          "Label3_1"};
+                                          "Label3_1",
+                                          "開く",
+                                          "空間群ラベル",
+                                          "空間群",
+                                          "消滅則",
+                                          "結晶"};
 const char* const kHiddenOnMainScreen[] = {"OpeningFrame1",
                                            "Image1",
                                            "hhex",
@@ -250,7 +261,8 @@ class WindowStartupTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(kyrenite::testing::control<QWidget>(window, "PictureStereo")->isVisible(), 5000);
     const TwipsScale& scale = window.scale();
     QVERIFY(!kyrenite::testing::control<QTimer>(window, "Timer1")->isActive());
-    QCOMPARE(window.frameGeometry(), QRect(0, 0, scale.px(10275), scale.px(12115)));
+    // A row taller than 12115 twips, for the crystal controls.
+    QCOMPARE(window.frameGeometry(), QRect(0, 0, scale.px(10275), scale.px(12115 + 420)));
     QVERIFY(window.minimumSize() != window.maximumSize());  // sizable again
     for (const char* name : kShownOnMainScreen) {
       QVERIFY2(kyrenite::testing::control<QWidget>(window, name)->isVisible(), name);

@@ -260,5 +260,27 @@ TEST_F(PrintPageTest, OtherConventionsAreStatedUnderTheHeader) {
   EXPECT_EQ(line.font.size, 9);
 }
 
+// A note (the crystal) takes the line under the header, or the one under the conventions line,
+// in the same size and indentation; the header lines above it stay as they are.
+TEST_F(PrintPageTest, NotesFollowTheHeaderAndTheConventionsLine) {
+  const std::string note = "Crystal: silicon (Si), space group F d -3 m (227)";
+  for (const bool other_conventions : {false, true}) {
+    SCOPED_TRACE(other_conventions ? "equal-area" : "equal-angle");
+    s.projection = other_conventions ? ProjectionKind::equal_area : ProjectionKind::stereographic;
+    page.Cls();
+    print_projection(s, tables, net, settings, page, {note});
+    const auto& items = page.items();
+    const std::size_t at = kHeaderTexts + (other_conventions ? 1 : 0);
+    ASSERT_GT(items.size(), at);
+    EXPECT_EQ(items[2].text, "　　　　Kyrenite　Ver. 1.0");
+    const DisplayItem& line = items[at];
+    EXPECT_EQ(line.text, note);
+    EXPECT_EQ(line.x1, 4 * 240);
+    EXPECT_EQ(line.y1, 1440 + 288 + (other_conventions ? 9 * 1.2 * 20 : 0));
+    EXPECT_EQ(line.font.size, 9);
+    EXPECT_EQ(items[at + 1].kind, DisplayItem::Kind::circle);  // the primitive circle
+  }
+}
+
 }  // namespace
 }  // namespace kyrenite

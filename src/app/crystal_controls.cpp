@@ -1,0 +1,175 @@
+#include "app/crystal_controls.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+#include <gemmi/symmetry.hpp>
+
+#include "app/form1stereo.h"
+#include "crystal/crystal_file.h"
+#include "crystal/space_group.h"
+
+namespace kyrenite {
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// What the box shows for a group: its short symbol, which reads back as the same group.
+QString symbol_of(const gemmi::SpaceGroup* group) { return group ? text(group->hm) : QString(); }
+
+}  // namespace
+
+CrystalControls::CrystalControls(Form1Stereo& window) : QObject(&window), window_(window) {
+  const Controls& ui = window.ui();
+  open_action_ = new QAction("開く…", &window);
+  open_action_->setObjectName("開くAction");
+  open_action_->setShortcut(QKeySequence::Open);
+  window.addAction(open_action_);
+  connect(open_action_, &QAction::triggered, this, [this] { on_open_triggered(); });
+  connect(ui.開く, &QPushButton::clicked, open_action_, &QAction::trigger);
+
+  ui.空間群->setToolTip("Hermann–Mauguin 記号（例: Fm-3m、P6_3/mmc）または番号 1〜230。空欄は P 1");
+  connect(ui.空間群, &QLineEdit::returnPressed, this, [this] { confirm_space_group(); });
+  connect(ui.空間群, &QLineEdit::editingFinished, this, [this] { confirm_space_group(); });
+
+  ui.消滅則->setToolTip("面方位を、空間群が許す最低次の反射 n(h k l) で描きます");
+  connect(ui.消滅則, &QCheckBox::toggled, this, [this](bool on) { on_allowed_toggled(on); });
+
+  ui.結晶->setWordWrap(false);
+  window.setAcceptDrops(true);
+  window.installEventFilter(this);
+  // The text boxes take drops of their own; a CIF dropped on one still opens.
+  for (QLineEdit* box : window.findChildren<QLineEdit*>()) box->installEventFilter(this);
+}
+
+bool CrystalControls::open(const QString& path) {
+  window_.confirm_entries();
+  auto loaded = load_crystal(QFile::encodeName(path).toStdString());
+  if (const auto* problem = std::get_if<CrystalProblem>(&loaded)) {
+    window_.show_message(text(problem->message_ja));
+    return false;
+  }
+  Crystal& crystal = std::get<Crystal>(loaded);
+  const Controls& ui = window_.ui();
+  const CellConstants& cell = crystal.cell;
+  // Written and confirmed as if typed, so the boxes and the state agree by the number rules.
+  const std::pair<QLineEdit*, double> boxes[] = {{ui.a, cell.a},       {ui.b, cell.b},
+                                                 {ui.c, cell.c},       {ui.alpha, cell.alpha},
+                                                 {ui.beta, cell.beta}, {ui.gamma, cell.gamma}};
+  for (const auto& [box, value] : boxes) {
+    Form1Stereo::write_box(box, value);
+    box->setModified(true);
+  }
+  WindowState& s = window_.state();
+  s.inputs.space_group = crystal.space_group;
+  s.crystal = std::move(crystal);
+  window_.confirm_entries();
+  show_space_group();
+  window_.recompute();
+  return true;
+}
+
+void CrystalControls::open_on_main_screen(const QString& path) {
+  connect(
+      &window_, &Form1Stereo::main_screen_shown, this, [this, path] { open(path); },
+      Qt::SingleShotConnection);
+}
+
+void CrystalControls::confirm_space_group() {
+  QLineEdit* box = window_.ui().空間群;
+  if (!box->isModified()) return;
+  box->setModified(false);
+  ProjectionInputs& in = window_.state().inputs;
+  const auto found = find_space_group(box->text().toStdString(), in.cell.alphat, in.cell.gammat);
+  if (const auto* problem = std::get_if<CrystalProblem>(&found)) {
+    window_.show_message(text(problem->message_ja));
+  } else {
+    in.space_group = std::get<const gemmi::SpaceGroup*>(found);
+  }
+  show_space_group();
+}
+
+QString CrystalControls::dropped_cif(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl& url = data->urls().front();
+  if (!url.isLocalFile()) return {};
+  const QString path = url.toLocalFile();
+  return path.endsWith(".cif", Qt::CaseInsensitive) ? path : QString();
+}
+
+bool CrystalControls::eventFilter(QObject* watched, QEvent* event) {
+  const bool on_window = watched == &window_;
+  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+    auto* drag = static_cast<QDropEvent*>(event);
+    if (!dropped_cif(drag->mimeData()).isEmpty()) {
+      drag->acceptProposedAction();
+      return true;
+    }
+    if (on_window) drag->ignore();
+    return on_window;
+  }
+  if (event->type() == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = dropped_cif(drop->mimeData());
+    if (path.isEmpty()) return false;
+    drop->acceptProposedAction();
+    open(path);
+    return true;
+  }
+  return false;
+}
+
+void CrystalControls::on_open_triggered() {
+  window_.confirm_entries();
+  // The next file is most likely beside the last one.
+  const auto& last = window_.state().crystal;
+  const QString folder = last ? QFileInfo(text(last->source)).absolutePath() : QString();
+  const QString path = QFileDialog::getOpenFileName(&window_, "結晶ファイルを開く", folder,
+                                                    "CIF (*.cif *.CIF);;すべてのファイル (*)");
+  if (!path.isEmpty()) open(path);
+}
+
+void CrystalControls::on_allowed_toggled(bool on) {
+  WindowState& s = window_.state();
+  s.inputs.allowed_only = on;
+  if (s.computed()) window_.recompute();
+}
+
+void CrystalControls::show_state() {
+  {
+    const QSignalBlocker quiet(window_.ui().消滅則);
+    window_.ui().消滅則->setChecked(window_.state().inputs.allowed_only);
+  }
+  show_space_group();
+}
+
+void CrystalControls::show_space_group() {
+  window_.ui().空間群->setText(symbol_of(window_.state().inputs.space_group));
+  show_crystal();
+}
+
+// The crystal's name and formula, and the space group in force, whether from the file or typed.
+void CrystalControls::show_crystal() {
+  const WindowState& s = window_.state();
+  QStringList parts;
+  if (s.crystal) {
+    parts << text(s.crystal->name);
+    if (!s.crystal->formula.empty()) parts << text(s.crystal->formula);
+  }
+  if (s.inputs.space_group) parts << text(space_group_label(s.inputs.space_group));
+  QLabel* label = window_.ui().結晶;
+  label->setText(parts.join("　"));
+  // A long name is cut at the label's end; the tip has it whole, with the file.
+  label->setToolTip(s.crystal ? label->text() + "\n" + text(s.crystal->source) : QString());
+}
+
+}  // namespace kyrenite
