@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "model/tables.h"
+#include "model/vec.h"
+#include "projection/box_grid.h"
+
+namespace kyrenite {
+
+// A label to place: the centre and radius of its mark, and the label's size, in twips.
+struct LabelSpot {
+  double X = 0, Y = 0, mark_r = 0;
+  double w = 0, h = 0;
+};
+
+// The order in which labels claim their places: the pole at the centre of the map first, then
+// the shorter index vector, then the smaller h² + k² + l², then table order.
+std::vector<std::size_t> label_priority(const std::vector<TableEntry>& table);
+
+// The top-left corner of each label, or nothing for a label that fits nowhere. Labels are placed
+// in `order`, each at the first spot around its mark where it overlaps no placed label and no
+// other label's mark and stays within `bounds`; the print layout's own spot is tried first.
+std::vector<std::optional<MapPoint>> place_labels(const std::vector<LabelSpot>& spots,
+                                                  const std::vector<std::size_t>& order,
+                                                  const Box& bounds);
+
+}  // namespace kyrenite

@@ -1,0 +1,242 @@
+#include "projection/label_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/constants.h"
+#include "model/display_list.h"
+#include "model/printer_settings.h"
+#include "projection/labelled_marks.h"
+#include "scene/pipeline.h"
+#include "scene/print_page.h"
+
+namespace kyrenite {
+namespace {
+
+Box box_of(const DisplayItem& label) {
+  return {label.x1, label.y1, label.x1 + label.w, label.y1 + label.h};
+}
+
+// Pairs of boxes that overlap: a sweep over the left edges.
+int overlapping_pairs(std::vector<Box> boxes) {
+  std::sort(boxes.begin(), boxes.end(),
+            [](const Box& p, const Box& q) { return p.left < q.left; });
+  int pairs = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size() && boxes[j].left < boxes[i].right; ++j) {
+      pairs += overlaps(boxes[i], boxes[j]) ? 1 : 0;
+    }
+  }
+  return pairs;
+}
+
+struct CellCase {
+  const char* name;
+  Cell cell;
+  Vec3 direction;
+};
+
+const CellCase kCells[] = {
+    {"cubic", {1, 1, 1, 90, 90, 90}, {1, 0, 0}},
+    {"hexagonal", {3.21, 3.21, 5.21, 90, 90, 120}, {1, 0, 1}},
+    {"triclinic", {5, 6, 7, 70, 80, 100}, {1, 2, 3}},
+};
+
+struct Case {
+  CellCase cell;
+  int range;
+  ShownKind shown;
+};
+
+std::vector<Case> all_cases() {
+  std::vector<Case> cases;
+  for (const CellCase& cell : kCells) {
+    for (int range : {3, 5, 10, 20}) {
+      for (ShownKind shown : {ShownKind::planes, ShownKind::axes}) cases.push_back({cell, range, shown});
+    }
+  }
+  return cases;
+}
+
+class Decluttered : public testing::TestWithParam<Case> {
+ protected:
+  ProjectionInputs inputs() const {
+    ProjectionInputs s;
+    s.cell = GetParam().cell.cell;
+    s.direction = GetParam().cell.direction;
+    s.skr = GetParam().range;
+    s.shown = GetParam().shown;
+    s.declutter = true;
+    return s;
+  }
+
+  // Checks a drawing's labels against its marks: the label of an entry may touch only its own.
+  static void expect_readable(const DisplayList& list, const std::vector<TableEntry>& table,
+                              const ProjectionInputs& s, const Placement& at) {
+    const bool planes = s.shown == ShownKind::planes;
+    const bool hexagonal = is_hexagonal(s.cell);
+    std::map<std::string, const TableEntry*> owner;
+    for (const TableEntry& e : table) {
+      const auto items = planes ? plane_label(e, hexagonal) : axis_label(e, hexagonal);
+      owner[list.LayOut(items).text] = &e;
+    }
+    std::vector<Box> labels, marks;
+    for (const DisplayItem& item : list.items()) {
+      if (item.kind == DisplayItem::Kind::circle && item.r == 10) {
+        marks.push_back({item.x1 - 10, item.y1 - 10, item.x1 + 10, item.y1 + 10});
+      }
+    }
+    int covering_other = 0, outside = 0;
+    const Box canvas{0, 0, list.width(), list.height()};
+    for (const DisplayItem& item : list.items()) {
+      if (item.kind != DisplayItem::Kind::text || item.pieces.empty()) continue;
+      labels.push_back(box_of(item));
+      const auto found = owner.find(item.text);
+      ASSERT_NE(found, owner.end()) << item.text;
+      const TableEntry& e = *found->second;
+      const double X = 座標変換x(at, e.p.x), Y = 座標変換y(at, e.p.y);
+      const Box own{X - 10, Y - 10, X + 10, Y + 10};
+      int hits = 0;
+      for (const Box& m : marks) {
+        const bool is_own = m.left == own.left && m.top == own.top;
+        if (!is_own && overlaps(m, box_of(item))) ++hits;
+      }
+      covering_other += hits ? 1 : 0;
+      outside += inside(box_of(item), canvas) ? 0 : 1;
+    }
+    EXPECT_GT(labels.size(), 0u);
+    EXPECT_EQ(overlapping_pairs(labels), 0);
+    EXPECT_EQ(covering_other, 0);
+    EXPECT_EQ(outside, 0);
+  }
+};
+
+TEST_P(Decluttered, LabelsNeitherOverlapNorCoverOtherMarks) {
+  const ProjectionInputs s = inputs();
+  DisplayList canvas(kCanvasWidth, kCanvasHeight);
+  const Projection projection = calc_and_draw(s, WulffNet{}, PrinterSettings{}.limit_r, canvas);
+  const auto& table = s.shown == ShownKind::planes ? projection.tables.poles : projection.tables.axes;
+  expect_readable(canvas, table, s, display_placement(s.MapD));
+
+  // The page lays its labels out again, at the printer's scale and font size.
+  const PrinterSettings printer;
+  DisplayList page(kA4Width, kA4Height);
+  print_projection(s, projection.tables, WulffNet{}, printer, page);
+  expect_readable(page, table, s, printer_placement(s.MapD, printer));
+}
+
+// The families {1 0 0}, {1 1 0} and {1 1 1} claim their places before any other label: one of
+// them is left out only where the marks around it leave no place even with no label drawn. In a
+// cubic cell these are the shortest vectors; other cells rank by their own lengths.
+TEST_P(Decluttered, LowIndexFamiliesGiveWayOnlyToMarks) {
+  if (std::string(GetParam().cell.name) != "cubic") GTEST_SKIP() << "families rank by length";
+  const ProjectionInputs s = inputs();
+  DisplayList canvas(kCanvasWidth, kCanvasHeight);
+  const Projection projection = calc_and_draw(s, WulffNet{}, PrinterSettings{}.limit_r, canvas);
+  std::vector<std::string> texts;
+  for (const DisplayItem& item : canvas.items()) {
+    if (item.kind == DisplayItem::Kind::text) texts.push_back(item.text);
+  }
+  const bool planes = s.shown == ShownKind::planes;
+  const auto& table = planes ? projection.tables.poles : projection.tables.axes;
+  const bool hexagonal = is_hexagonal(s.cell);
+  const Placement at = display_placement(s.MapD);
+  std::vector<LabelSpot> spots;
+  for (const TableEntry& e : table) {
+    const double w = canvas.LayOut(planes ? plane_label(e, hexagonal) : axis_label(e, hexagonal)).width();
+    spots.push_back({座標変換x(at, e.p.x), 座標変換y(at, e.p.y), 10, w, canvas.TextHeight()});
+  }
+  int low = 0, kept = 0;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const TableEntry& e = table[i];
+    if (std::max({std::abs(e.i), std::abs(e.j), std::abs(e.k)}) != 1) continue;
+    ++low;
+    const std::string text = canvas.LayOut(planes ? plane_label(e, hexagonal) : axis_label(e, hexagonal)).text;
+    if (std::find(texts.begin(), texts.end(), text) != texts.end()) {
+      ++kept;
+      continue;
+    }
+    EXPECT_FALSE(place_labels(spots, {i}, {0, 0, kCanvasWidth, kCanvasHeight})[i]) << text;
+  }
+  EXPECT_GT(low, 0);
+  if (GetParam().range <= 5) {
+    EXPECT_EQ(kept, low);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, Decluttered, testing::ValuesIn(all_cases()),
+                         [](const testing::TestParamInfo<Case>& param) {
+                           return std::string(param.param.cell.name) + "_range" +
+                                  std::to_string(param.param.range) +
+                                  (param.param.shown == ShownKind::planes ? "_poles" : "_axes");
+                         });
+
+// At the start values every label fits: placement drops nothing there.
+TEST(DeclutteredStartUp, KeepsAll57Labels) {
+  for (ShownKind shown : {ShownKind::planes, ShownKind::axes}) {
+    ProjectionInputs s;
+    s.shown = shown;
+    s.declutter = true;
+    DisplayList canvas(kCanvasWidth, kCanvasHeight);
+    calc_and_draw(s, WulffNet{}, PrinterSettings{}.limit_r, canvas);
+    int labels = 0;
+    for (const DisplayItem& item : canvas.items()) labels += item.kind == DisplayItem::Kind::text;
+    EXPECT_EQ(labels, 57);
+  }
+}
+
+TEST(LabelPriority, CentreFirstThenShorterVectorThenSmallerIndices) {
+  const std::vector<TableEntry> table = {
+      {2, 1, 0, {50, 0}, {2, 1, 0}},  {1, 1, 1, {30, 0}, {1, 1, 1}},
+      {2, 0, 0, {20, 0}, {0, 1, 0}},  {1, 1, 0, {10, 0}, {1, 0, 0}},
+      {1, 1, 0, {0, 1e-9}, {3, 3, 3}},
+  };
+  const std::vector<std::size_t> expected = {4, 3, 2, 1, 0};
+  EXPECT_EQ(label_priority(table), expected);
+}
+
+TEST(PlaceLabels, ALabelMovesAroundItsMarkOrIsLeftOut) {
+  const std::vector<LabelSpot> spots = {
+      {100, 100, 10, 60, 20},   // takes the layout's own spot: down and right of its mark
+      {130, 90, 10, 60, 20},    // that spot would overlap the first label: goes to the right
+      {500, 500, 10, 2000, 20}, // wider than the canvas: left out
+  };
+  const auto placed = place_labels(spots, {0, 1, 2}, {0, 0, 1000, 1000});
+  ASSERT_TRUE(placed[0] && placed[1]);
+  EXPECT_EQ(placed[0]->x, 100);
+  EXPECT_EQ(placed[0]->y, 100);
+  EXPECT_EQ(placed[1]->x, 140);
+  EXPECT_EQ(placed[1]->y, 80);
+  EXPECT_FALSE(placed[2]);
+  // In the other order the second label keeps its own spot and the first must move.
+  const auto swapped = place_labels(spots, {1, 0, 2}, {0, 0, 1000, 1000});
+  ASSERT_TRUE(swapped[0] && swapped[1]);
+  EXPECT_EQ(swapped[1]->x, 130);
+  EXPECT_NE(swapped[0]->x, 100);
+}
+
+TEST(Overbar, NegativeIndicesLoseTheirSignAndGainABarOverTheDigits) {
+  DisplayList list(1000, 1000);
+  list.FontSize = 10;  // narrow characters 100 twips wide
+  const LabelText plain = list.LayOut({1, -1, -12});
+  const LabelText barred = list.LayOut({1, -1, -12}, true);
+  EXPECT_EQ(plain.text, " 1 -1 -12 ");
+  EXPECT_TRUE(plain.bars.empty());
+  EXPECT_EQ(barred.text, " 1  1  12 ");
+  ASSERT_EQ(barred.bars.size(), 2u);
+  EXPECT_DOUBLE_EQ(barred.bars[0].from, 400);
+  EXPECT_DOUBLE_EQ(barred.bars[0].to, 500);
+  EXPECT_DOUBLE_EQ(barred.bars[1].from, 700);
+  EXPECT_DOUBLE_EQ(barred.bars[1].to, 900);
+  list.PrintLabel(barred);
+  ASSERT_EQ(list.items().size(), 1u);
+  EXPECT_EQ(list.items()[0].bars.size(), 2u);
+  EXPECT_DOUBLE_EQ(list.items()[0].w, 1000);
+}
+
+}  // namespace
+}  // namespace kyrenite
