@@ -1,5 +1,6 @@
 // The parameter entry of the window: the value boxes, the index and label-size steppers, the
 // projection-kind and drawn-kind options and the four-index display of hexagonal cells.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -70,6 +71,9 @@ void Form1Stereo::connect_parameter_entry() {
   for (QRadioButton* Controls::*button : kOptionButtons) {
     connect(ui_.*button, &QRadioButton::toggled, this, [this] { read_options(); });
   }
+  for (QCheckBox* box : {ui_.ラベル整理, ui_.上線表記}) {
+    connect(box, &QCheckBox::toggled, this, [this] { read_options(); });
+  }
   connect(ui_.面方位投影, &QRadioButton::clicked, this, [this] { on_projection_kind_click(true); });
   connect(ui_.軸方位投影, &QRadioButton::clicked, this,
           [this] { on_projection_kind_click(false); });
@@ -98,6 +102,8 @@ void Form1Stereo::read_options() {
   in.hemisphere = ui_.下半球->isChecked()   ? Hemisphere::lower
                   : ui_.両半球->isChecked() ? Hemisphere::both
                                             : Hemisphere::upper;
+  in.declutter = ui_.ラベル整理->isChecked();
+  in.overbar = ui_.上線表記->isChecked();
 }
 
 void Form1Stereo::on_index_step(Stepper& bar, int axis, QLineEdit* box) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
 #include <QStaticText>
@@ -95,7 +96,7 @@ class PenKeeper {
 // prepared text is far cheaper than laying it out again.
 class TextPainter {
  public:
-  explicit TextPainter(const QTransform& base) : base_(base) {}
+  TextPainter(const QTransform& base, bool whole_labels) : base_(base), whole_labels_(whole_labels) {}
 
   void draw(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale) {
     if (item.font.size <= 0 || item.text.empty()) return;
@@ -113,7 +114,7 @@ class TextPainter {
     }
     pens.text_pen(painter, item.color);
     const QPointF at(item.x1 * scale / size, item.y1 * scale / size);
-    if (item.pieces.empty() || drawn_as_laid_out(item)) {
+    if (item.pieces.empty() || (whole_labels_ && drawn_as_laid_out(item))) {
       painter.drawStaticText(at, static_text(item.font.name, item.text));
     } else {
       for (const TextPiece& piece : item.pieces) {
@@ -157,8 +158,9 @@ class TextPainter {
     return found->second;
   }
 
-  // A label is drawn as one run of text, one element in a vector file, when the face's own
-  // advances put every item where the print layout did; otherwise item by item.
+  // In a vector file a label is one run of text, one element to edit, when the face's own
+  // advances put every item where the print layout did. Pixels are drawn item by item, as the
+  // layout places them, since one run rounds its glyphs onto slightly different sub-pixels.
   bool drawn_as_laid_out(const DisplayItem& item) {
     auto& known = one_run_[item.font.name];
     const auto found = known.find(item.text);
@@ -192,6 +194,7 @@ class TextPainter {
   }
 
   QTransform base_;
+  bool whole_labels_;
   bool active_ = false;  // the painter holds the text's scaling transform
   bool font_set_ = false;
   double size_ = 0;
@@ -233,7 +236,10 @@ void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip) 
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setBrush(Qt::NoBrush);
-  TextPainter text(painter.transform());
+  const QPaintEngine* engine = painter.paintEngine();
+  const bool vector_file =
+      engine && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
+  TextPainter text(painter.transform(), vector_file);
   PenKeeper pens;
   for (const DisplayItem& item : list.items()) {
     if (item.kind == DisplayItem::Kind::text) {
