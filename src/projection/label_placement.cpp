@@ -1,5 +1,7 @@
 #include "projection/label_placement.h"
 
+#include "projection/mark_counts.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,8 +16,6 @@ namespace {
 // turned basis does not decide between symmetry-equivalent poles.
 constexpr double kLengthResolution = 1e9;
 constexpr double kCentreReach = 1e-6;  // map units
-// Where the marks crowd, a label may stand up to this many half lines clear of its mark.
-constexpr int kFartherRings = 2;
 
 Box mark_box(const LabelSpot& s) {
   return {s.X - s.mark_r, s.Y - s.mark_r, s.X + s.mark_r, s.Y + s.mark_r};
@@ -23,7 +23,7 @@ Box mark_box(const LabelSpot& s) {
 
 // Top-left corners to try: the print layout's spot (down and right from the centre), then
 // right, left, above, below, and the other diagonals.
-std::array<MapPoint, 8> nearest_corners(const LabelSpot& s) {
+std::array<MapPoint, 8> corners(const LabelSpot& s) {
   const double r = s.mark_r;
   return {{{s.X, s.Y},
            {s.X + r, s.Y - s.h / 2},
@@ -33,19 +33,6 @@ std::array<MapPoint, 8> nearest_corners(const LabelSpot& s) {
            {s.X, s.Y - s.h},
            {s.X - s.w, s.Y - s.h},
            {s.X - s.w, s.Y}}};
-}
-
-// The same eight directions, `gap` twips clear of the mark's edge.
-std::array<MapPoint, 8> corners_at(const LabelSpot& s, double gap) {
-  const double g = s.mark_r + gap;
-  return {{{s.X + g, s.Y - s.h / 2},
-           {s.X - g - s.w, s.Y - s.h / 2},
-           {s.X - s.w / 2, s.Y - g - s.h},
-           {s.X - s.w / 2, s.Y + g},
-           {s.X + g, s.Y - g - s.h},
-           {s.X - g - s.w, s.Y - g - s.h},
-           {s.X + g, s.Y + g},
-           {s.X - g - s.w, s.Y + g}}};
 }
 
 // The region the grid must cover: every mark with room for a label on each side, within bounds.
@@ -94,21 +81,28 @@ std::vector<std::optional<MapPoint>> place_labels(const std::vector<LabelSpot>& 
   if (spots.empty()) return placed;
   const Box region = grid_region(spots, bounds);
   if (!(region.left < region.right && region.top < region.bottom)) return placed;
-  BoxGrid grid(region, 2 * typical_height(spots));
-  for (std::size_t i = 0; i < spots.size(); ++i) grid.add(mark_box(spots[i]), static_cast<int>(i));
+  const double height = typical_height(spots);
+  BoxGrid grid(region, height / 2);
+  std::vector<Box> marks;
+  marks.reserve(spots.size());
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    marks.push_back(mark_box(spots[i]));
+    grid.add(marks.back(), static_cast<int>(i));
+  }
+  const MarkCounts centres(region, height / 2, marks);
   for (const std::size_t i : order) {
     const LabelSpot& s = spots[i];
     const auto take = [&](const MapPoint& corner) {
       const Box box{corner.x, corner.y, corner.x + s.w, corner.y + s.h};
-      if (!inside(box, bounds) || grid.hits(box, static_cast<int>(i))) return false;
+      if (!inside(box, bounds) || centres.inside(box, s.X, s.Y) > 0) return false;
+      if (grid.hits(box, static_cast<int>(i))) return false;
       // A placed label belongs to no mark: every later label must keep clear of it.
       grid.add(box, -1);
       placed[i] = corner;
       return true;
     };
-    if (std::ranges::any_of(nearest_corners(s), take)) continue;
-    for (int ring = 1; ring <= kFartherRings; ++ring) {
-      if (std::ranges::any_of(corners_at(s, ring * s.h / 2), take)) break;
+    for (const MapPoint& corner : corners(s)) {
+      if (take(corner)) break;
     }
   }
   return placed;

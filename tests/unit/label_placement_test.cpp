@@ -11,6 +11,7 @@
 #include "model/display_list.h"
 #include "model/printer_settings.h"
 #include "projection/labelled_marks.h"
+#include "projection/mark_counts.h"
 #include "scene/pipeline.h"
 #include "scene/print_page.h"
 
@@ -236,6 +237,23 @@ TEST(Overbar, NegativeIndicesLoseTheirSignAndGainABarOverTheDigits) {
   ASSERT_EQ(list.items().size(), 1u);
   EXPECT_EQ(list.items()[0].bars.size(), 2u);
   EXPECT_DOUBLE_EQ(list.items()[0].w, 1000);
+}
+
+}  // namespace
+}  // namespace kyrenite
+
+namespace kyrenite {
+namespace {
+
+// Only centres in cells wholly inside the box count, and the label's own mark never does.
+TEST(MarkCounts, CountsCentresInsideABoxButNotItsOwn) {
+  const std::vector<Box> marks = {{5, 5, 15, 15}, {45, 45, 55, 55}, {95, 5, 105, 15}};
+  const MarkCounts counts({0, 0, 200, 200}, 10, marks);
+  EXPECT_EQ(counts.inside({0, 0, 60, 60}, -1, -1), 2);
+  EXPECT_EQ(counts.inside({0, 0, 60, 60}, 10, 10), 1);
+  EXPECT_EQ(counts.inside({0, 0, 200, 200}, -1, -1), 3);
+  EXPECT_EQ(counts.inside({12, 0, 40, 40}, -1, -1), 0);  // the centre's cell is cut by the box
+  EXPECT_EQ(counts.inside({60, 60, 200, 200}, -1, -1), 0);
 }
 
 }  // namespace
