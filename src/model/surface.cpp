@@ -41,7 +41,8 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
 
 void Surface::Print(const std::vector<PrintItem>& items) {
   const LabelText label = LayOut(items);
-  for (const TextPiece& p : label.pieces) draw_text(label.origin_x + p.dx, CurrentY, label.piece(p));
+  for (const TextPiece& p : label.pieces)
+    draw_text(label.origin_x + p.dx, CurrentY, label.piece(p));
   move_past(label);
 }
 

@@ -1,13 +1,13 @@
 #include "projection/label_placement.h"
 
-#include "projection/mark_counts.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <tuple>
+
+#include "projection/mark_counts.h"
 
 namespace kyrenite {
 namespace {

@@ -7,7 +7,7 @@ namespace kyrenite {
 namespace {
 
 void draw_decluttered(const Target& target, const std::vector<TableEntry>& table,
-                     const ProjectionInputs& inputs, LabelOf label_of) {
+                      const ProjectionInputs& inputs, LabelOf label_of) {
   Surface& dev = target.surface;
   const bool hexagonal = is_hexagonal(inputs.cell);
   std::vector<LabelText> labels;

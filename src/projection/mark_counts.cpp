@@ -54,7 +54,8 @@ int MarkCounts::inside(const Box& box, double own_x, double own_y) const {
   const auto end = [this](double to, double origin, int cells) {
     return std::clamp(static_cast<int>(std::floor((to - origin) / cell_)), 0, cells);
   };
-  const int c0 = first(box.left, region_.left, columns_), c1 = end(box.right, region_.left, columns_);
+  const int c0 = first(box.left, region_.left, columns_),
+            c1 = end(box.right, region_.left, columns_);
   const int r0 = first(box.top, region_.top, rows_), r1 = end(box.bottom, region_.top, rows_);
   if (c0 >= c1 || r0 >= r1) return 0;
   int count = at(c1, r1) - at(c0, r1) - at(c1, r0) + at(c0, r0);

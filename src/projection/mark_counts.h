@@ -18,7 +18,9 @@ class MarkCounts {
   int inside(const Box& box, double own_x, double own_y) const;
 
  private:
-  int at(int column, int row) const { return sums_[static_cast<std::size_t>(row) * (columns_ + 1) + column]; }
+  int at(int column, int row) const {
+    return sums_[static_cast<std::size_t>(row) * (columns_ + 1) + column];
+  }
   int column_of(double x) const;
   int row_of(double y) const;
 

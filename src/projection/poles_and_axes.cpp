@@ -70,11 +70,10 @@ Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Su
   tables.poles.clear();
   tables.poles.reserve(table_size_bound(inputs));
   const auto nothing = [](const TableEntry&) {};
-  const Fill fill =
-      inputs.allowed_only
-          ? fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing,
-                       AllowedReflection(inputs, frame.turned_reciprocal))
-          : fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing);
+  const Fill fill = inputs.allowed_only
+                        ? fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing,
+                                     AllowedReflection(inputs, frame.turned_reciprocal))
+                        : fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing);
   if (inputs.shown == ShownKind::planes) {
     draw_labelled_marks({canvas, display_placement(inputs.MapD)}, tables.poles, inputs,
                         plane_label);

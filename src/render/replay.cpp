@@ -96,7 +96,8 @@ class PenKeeper {
 // prepared text is far cheaper than laying it out again.
 class TextPainter {
  public:
-  TextPainter(const QTransform& base, bool whole_labels) : base_(base), whole_labels_(whole_labels) {}
+  TextPainter(const QTransform& base, bool whole_labels)
+      : base_(base), whole_labels_(whole_labels) {}
 
   void draw(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale) {
     if (item.font.size <= 0 || item.text.empty()) return;

@@ -53,7 +53,8 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
   pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.MapD * kPrimitiveRadius);
 
   pr.FontSize = settings.pr_font_size;
-  if (inputs.shown == ShownKind::planes) draw_labelled_marks(page, tables.poles, inputs, plane_label);
+  if (inputs.shown == ShownKind::planes)
+    draw_labelled_marks(page, tables.poles, inputs, plane_label);
   if (inputs.shown == ShownKind::axes) draw_labelled_marks(page, tables.axes, inputs, axis_label);
   pr.Circle(at.centre_x, at.centre_y, kCentreMarkRadius);
 

@@ -147,10 +147,10 @@ TEST(Help, DocumentsEveryOption) {
   const ProcessResult run = run_kyrenite({"--help"});
   EXPECT_EQ(run.status, 0);
   for (const char* option :
-       {"render",     "table",        "--page",           "--axes",       "-o",
-        "--lattice",  "--direction",  "--direction-kind", "--show",       "--range",
-        "--diameter", "--symmetric",  "--map-diameter",   "--label-size", "--wulff",
-        "--turn",     "--projection", "--hemisphere",     "equal-area",   "both",
+       {"render",      "table",        "--page",           "--axes",       "-o",
+        "--lattice",   "--direction",  "--direction-kind", "--show",       "--range",
+        "--diameter",  "--symmetric",  "--map-diameter",   "--label-size", "--wulff",
+        "--turn",      "--projection", "--hemisphere",     "equal-area",   "both",
         "--declutter", "--overbar"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }

@@ -54,7 +54,10 @@ class LabelOptionsTest : public QObject {
       QCheckBox* box = control<QCheckBox>(window, name);
       QVERIFY(window.rect().contains(box->geometry()));
       QVERIFY2(box->sizeHint().width() <= box->width() + 2,
-               qPrintable(QString("%1 wants %2 px, has %3").arg(name).arg(box->sizeHint().width()).arg(box->width())));
+               qPrintable(QString("%1 wants %2 px, has %3")
+                              .arg(name)
+                              .arg(box->sizeHint().width())
+                              .arg(box->width())));
       for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other == box || !other->isVisible()) continue;
         QVERIFY2(!box->geometry().intersects(other->geometry()),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,7 @@ Box box_of(const DisplayItem& label) {
 
 // Pairs of boxes that overlap: a sweep over the left edges.
 int overlapping_pairs(std::vector<Box> boxes) {
-  std::sort(boxes.begin(), boxes.end(),
-            [](const Box& p, const Box& q) { return p.left < q.left; });
+  std::sort(boxes.begin(), boxes.end(), [](const Box& p, const Box& q) { return p.left < q.left; });
   int pairs = 0;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     for (std::size_t j = i + 1; j < boxes.size() && boxes[j].left < boxes[i].right; ++j) {
@@ -53,11 +53,17 @@ struct Case {
   ShownKind shown;
 };
 
-std::vector<Case> all_cases() {
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.cell.name << " range " << c.range << (c.shown == ShownKind::planes ? " poles" : " axes");
+}
+
+std::vector<Case> all_cases(bool cubic_only = false) {
   std::vector<Case> cases;
   for (const CellCase& cell : kCells) {
+    if (cubic_only && std::string(cell.name) != "cubic") continue;
     for (int range : {3, 5, 10, 20}) {
-      for (ShownKind shown : {ShownKind::planes, ShownKind::axes}) cases.push_back({cell, range, shown});
+      for (ShownKind shown : {ShownKind::planes, ShownKind::axes})
+        cases.push_back({cell, range, shown});
     }
   }
   return cases;
@@ -120,7 +126,8 @@ TEST_P(Decluttered, LabelsNeitherOverlapNorCoverOtherMarks) {
   const ProjectionInputs s = inputs();
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
   const Projection projection = calc_and_draw(s, WulffNet{}, PrinterSettings{}.limit_r, canvas);
-  const auto& table = s.shown == ShownKind::planes ? projection.tables.poles : projection.tables.axes;
+  const auto& table =
+      s.shown == ShownKind::planes ? projection.tables.poles : projection.tables.axes;
   expect_readable(canvas, table, s, display_placement(s.MapD));
 
   // The page lays its labels out again, at the printer's scale and font size.
@@ -133,8 +140,9 @@ TEST_P(Decluttered, LabelsNeitherOverlapNorCoverOtherMarks) {
 // The families {1 0 0}, {1 1 0} and {1 1 1} claim their places before any other label: one of
 // them is left out only where the marks around it leave no place even with no label drawn. In a
 // cubic cell these are the shortest vectors; other cells rank by their own lengths.
-TEST_P(Decluttered, LowIndexFamiliesGiveWayOnlyToMarks) {
-  if (std::string(GetParam().cell.name) != "cubic") GTEST_SKIP() << "families rank by length";
+class CubicDecluttered : public Decluttered {};
+
+TEST_P(CubicDecluttered, LowIndexFamiliesGiveWayOnlyToMarks) {
   const ProjectionInputs s = inputs();
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
   const Projection projection = calc_and_draw(s, WulffNet{}, PrinterSettings{}.limit_r, canvas);
@@ -148,7 +156,8 @@ TEST_P(Decluttered, LowIndexFamiliesGiveWayOnlyToMarks) {
   const Placement at = display_placement(s.MapD);
   std::vector<LabelSpot> spots;
   for (const TableEntry& e : table) {
-    const double w = canvas.LayOut(planes ? plane_label(e, hexagonal) : axis_label(e, hexagonal)).width();
+    const double w =
+        canvas.LayOut(planes ? plane_label(e, hexagonal) : axis_label(e, hexagonal)).width();
     spots.push_back({座標変換x(at, e.p.x), 座標変換y(at, e.p.y), 10, w, canvas.TextHeight()});
   }
   int low = 0, kept = 0;
@@ -156,7 +165,8 @@ TEST_P(Decluttered, LowIndexFamiliesGiveWayOnlyToMarks) {
     const TableEntry& e = table[i];
     if (std::max({std::abs(e.i), std::abs(e.j), std::abs(e.k)}) != 1) continue;
     ++low;
-    const std::string text = canvas.LayOut(planes ? plane_label(e, hexagonal) : axis_label(e, hexagonal)).text;
+    const std::string text =
+        canvas.LayOut(planes ? plane_label(e, hexagonal) : axis_label(e, hexagonal)).text;
     if (std::find(texts.begin(), texts.end(), text) != texts.end()) {
       ++kept;
       continue;
@@ -169,12 +179,13 @@ TEST_P(Decluttered, LowIndexFamiliesGiveWayOnlyToMarks) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, Decluttered, testing::ValuesIn(all_cases()),
-                         [](const testing::TestParamInfo<Case>& param) {
-                           return std::string(param.param.cell.name) + "_range" +
-                                  std::to_string(param.param.range) +
-                                  (param.param.shown == ShownKind::planes ? "_poles" : "_axes");
-                         });
+std::string case_name(const testing::TestParamInfo<Case>& param) {
+  return std::string(param.param.cell.name) + "_range" + std::to_string(param.param.range) +
+         (param.param.shown == ShownKind::planes ? "_poles" : "_axes");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, Decluttered, testing::ValuesIn(all_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Cells, CubicDecluttered, testing::ValuesIn(all_cases(true)), case_name);
 
 // At the start values every label fits: placement drops nothing there.
 TEST(DeclutteredStartUp, KeepsAll57Labels) {
@@ -192,9 +203,8 @@ TEST(DeclutteredStartUp, KeepsAll57Labels) {
 
 TEST(LabelPriority, CentreFirstThenShorterVectorThenSmallerIndices) {
   const std::vector<TableEntry> table = {
-      {2, 1, 0, {50, 0}, {2, 1, 0}},  {1, 1, 1, {30, 0}, {1, 1, 1}},
-      {2, 0, 0, {20, 0}, {0, 1, 0}},  {1, 1, 0, {10, 0}, {1, 0, 0}},
-      {1, 1, 0, {0, 1e-9}, {3, 3, 3}},
+      {2, 1, 0, {50, 0}, {2, 1, 0}}, {1, 1, 1, {30, 0}, {1, 1, 1}},   {2, 0, 0, {20, 0}, {0, 1, 0}},
+      {1, 1, 0, {10, 0}, {1, 0, 0}}, {1, 1, 0, {0, 1e-9}, {3, 3, 3}},
   };
   const std::vector<std::size_t> expected = {4, 3, 2, 1, 0};
   EXPECT_EQ(label_priority(table), expected);
@@ -202,9 +212,9 @@ TEST(LabelPriority, CentreFirstThenShorterVectorThenSmallerIndices) {
 
 TEST(PlaceLabels, ALabelMovesAroundItsMarkOrIsLeftOut) {
   const std::vector<LabelSpot> spots = {
-      {100, 100, 10, 60, 20},   // takes the layout's own spot: down and right of its mark
-      {130, 90, 10, 60, 20},    // that spot would overlap the first label: goes to the right
-      {500, 500, 10, 2000, 20}, // wider than the canvas: left out
+      {100, 100, 10, 60, 20},    // takes the layout's own spot: down and right of its mark
+      {130, 90, 10, 60, 20},     // that spot would overlap the first label: goes to the right
+      {500, 500, 10, 2000, 20},  // wider than the canvas: left out
   };
   const auto placed = place_labels(spots, {0, 1, 2}, {0, 0, 1000, 1000});
   ASSERT_TRUE(placed[0] && placed[1]);
