@@ -87,6 +87,8 @@ void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
   if (!args.show.empty()) s.shown = args.show == "planes" ? ShownKind::planes : ShownKind::axes;
   if (args.symmetric) s.対称表示機能 = true;
   if (args.wulff) settings.net.on = true;
+  if (args.declutter) s.declutter = true;
+  if (args.overbar) s.overbar = true;
   if (!args.projection.empty()) {
     s.projection = args.projection == "equal-area" ? ProjectionKind::equal_area
                                                    : ProjectionKind::stereographic;
@@ -174,6 +176,11 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
                   "point size of the index labels, 1 ... 50; default 7")
       ->type_name("PT");
   command.add_flag("--wulff", args.wulff, "draw the Wulff net under the projection");
+  command.add_flag("--declutter", args.declutter,
+                   "place each index label in a free spot around its mark, lowest indices "
+                   "first, and leave out labels that fit nowhere");
+  command.add_flag("--overbar", args.overbar,
+                   "write negative indices with a bar over the digits instead of a minus sign");
   command.add_option("--turn", args.turn, "in-plane turn of the view in degrees; default 0")
       ->type_name("DEG");
   command

@@ -25,6 +25,8 @@ struct ProjectionArgs {
   std::string hemisphere;  // empty: not given, the upper hemisphere
   bool symmetric = false;
   bool wulff = false;
+  bool declutter = false;
+  bool overbar = false;
   CrystalArgs crystal;
   std::string session, save_session;  // files
 };

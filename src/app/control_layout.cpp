@@ -189,6 +189,12 @@ constexpr OptionRow kOptions[] = {
     {{"両半球", "半球Frame", 2160, 60, 975, 255}, "両半球", false},
 };
 
+// Label options: placement beside the label size, the bar notation in the row under the canvas.
+constexpr Captioned kChecks[] = {
+    {{"ラベル整理", nullptr, 9000, 2070, 1215, 255}, "ラベル整理", Face::gothic},
+    {{"上線表記", nullptr, 8800, 10725, 1415, 375}, "負数に上線", Face::gothic},
+};
+
 QWidget* parent_of(QWidget& window, const Placed& at) {
   if (!at.parent) return &window;
   return window.findChild<QWidget*>(QString::fromUtf8(at.parent));
@@ -260,6 +266,7 @@ void build_controls(QWidget& window, const TwipsScale& scale) {
   for (const Captioned& row : kButtons) make<WrappingButton>(window, row, scale);
   for (const Captioned& row : kCheckBoxes) make<QCheckBox>(window, row, scale);
   build_options(window, scale);
+  for (const Captioned& row : kChecks) make<QCheckBox>(window, row, scale);
 }
 
 }  // namespace kyrenite

@@ -68,6 +68,8 @@ Controls find_controls(QWidget& w) {
   c.上半球 = find<QRadioButton>(w, "上半球");
   c.下半球 = find<QRadioButton>(w, "下半球");
   c.両半球 = find<QRadioButton>(w, "両半球");
+  c.ラベル整理 = find<QCheckBox>(w, "ラベル整理");
+  c.上線表記 = find<QCheckBox>(w, "上線表記");
   c.計算 = find<QPushButton>(w, "計算");
   c.Command1 = find<QPushButton>(w, "Command1");
   c.Command2 = find<QPushButton>(w, "Command2");

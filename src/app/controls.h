@@ -32,6 +32,7 @@ struct Controls {
   QRadioButton *面方位投影, *軸方位投影, *面方位, *軸方位, *対称表示機能, *非対称表示機能;
   QRadioButton *方位指定Option, *自由回転Option;
   QRadioButton *等角投影, *等積投影, *上半球, *下半球, *両半球;
+  QCheckBox *ラベル整理, *上線表記;  // label placement, bars over negative indices
   QPushButton *計算, *Command1, *Command2, *上回転, *下回転, *右回転, *左回転;
 
   // The Wulff net: switch, settings, and the style steppers VScroll4 … VScroll11 with their boxes.

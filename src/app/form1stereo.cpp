@@ -36,7 +36,7 @@ constexpr std::initializer_list<const char*> kMainScreenControls = {
     "Frame1", "入射", "Frame2", "投影", "投影方位", "h", "k", "l", "VScroll1", "VScroll2",
     "VScroll3", "Label1", "Map径", "計算", "印刷", "印刷設定", "Command1", "Command2", "上回転",
     "下回転", "右回転", "左回転", "投影方位h", "投影方位k", "投影方位l", "投影法Frame", "半球Frame",
-    "開く", "空間群ラベル", "空間群", "消滅則", "結晶"};
+    "開く", "空間群ラベル", "空間群", "消滅則", "結晶", "ラベル整理", "上線表記"};
 // clang-format on
 
 }  // namespace

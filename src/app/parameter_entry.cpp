@@ -1,5 +1,6 @@
 // The parameter entry of the window: the value boxes, the index and label-size steppers, the
 // projection-kind and drawn-kind options and the four-index display of hexagonal cells.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -71,6 +72,9 @@ void Form1Stereo::connect_parameter_entry() {
   for (QRadioButton* Controls::*button : kOptionButtons) {
     connect(ui_.*button, &QRadioButton::toggled, this, [this] { read_options(); });
   }
+  for (QCheckBox* box : {ui_.ラベル整理, ui_.上線表記}) {
+    connect(box, &QCheckBox::toggled, this, [this] { read_options(); });
+  }
   connect(ui_.面方位投影, &QRadioButton::clicked, this, [this] { on_projection_kind_click(true); });
   connect(ui_.軸方位投影, &QRadioButton::clicked, this,
           [this] { on_projection_kind_click(false); });
@@ -99,6 +103,8 @@ void Form1Stereo::read_options() {
   in.hemisphere = ui_.下半球->isChecked()   ? Hemisphere::lower
                   : ui_.両半球->isChecked() ? Hemisphere::both
                                             : Hemisphere::upper;
+  in.declutter = ui_.ラベル整理->isChecked();
+  in.overbar = ui_.上線表記->isChecked();
 }
 
 void Form1Stereo::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
@@ -180,6 +186,8 @@ void Form1Stereo::write_inputs_to_controls() {
   ui_.上半球->setChecked(in.hemisphere == Hemisphere::upper);
   ui_.下半球->setChecked(in.hemisphere == Hemisphere::lower);
   ui_.両半球->setChecked(in.hemisphere == Hemisphere::both);
+  ui_.ラベル整理->setChecked(in.declutter);
+  ui_.上線表記->setChecked(in.overbar);
   state_.inputs = in;
   set_direction_captions(in.direction_kind == DirectionKind::plane);
   update_hex_display();

@@ -48,6 +48,21 @@ void DisplayList::draw_text(double x, double y, const std::string& text) {
   item.x1 = x;
   item.y1 = y;
   item.text = text;
+  item.w = TextWidth(text);
+  item.h = TextHeight();
+  items_.push_back(std::move(item));
+  ++revision_;
+}
+
+void DisplayList::draw_label(double x, double y, const LabelText& label) {
+  DisplayItem item = with_pen(DisplayItem::Kind::text);
+  item.x1 = x;
+  item.y1 = y;
+  item.text = label.text;
+  item.w = label.width();
+  item.h = TextHeight();
+  item.pieces = label.pieces;
+  item.bars = label.bars;
   items_.push_back(std::move(item));
   ++revision_;
 }

@@ -14,6 +14,11 @@ struct DisplayItem {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line end points; x1, y1 is the centre or text origin
   double r = 0, start = 0, end = 0;
   std::string text;
+  double w = 0, h = 0;  // a text's measured box, twips: its advance and the line height
+  // A label drawn as one text: where each printed item of it starts, and bars over negative
+  // digits; no pieces means the text is one printed item.
+  std::vector<TextPiece> pieces;
+  std::vector<Overbar> bars;
   Font font;
   int color = 0, width = 1, style = 0;
   bool filled = false;  // a circle filled in its colour
@@ -29,6 +34,8 @@ class DisplayList : public Surface {
   const std::vector<DisplayItem>& items() const { return items_; }
   double width() const { return width_; }
   double height() const { return height_; }
+  double ScaleWidth() const override { return width_; }
+  double ScaleHeight() const override { return height_; }
   bool ended() const { return ended_; }
   // Changes whenever the drawing does, so a painter can keep its last picture until then.
   std::uint64_t revision() const { return revision_; }
@@ -48,6 +55,7 @@ class DisplayList : public Surface {
   void draw_arc(double x, double y, double r, double start, double end) override;
   void draw_line(double x1, double y1, double x2, double y2) override;
   void draw_text(double x, double y, const std::string& text) override;
+  void draw_label(double x, double y, const LabelText& label) override;
 
  private:
   DisplayItem with_pen(DisplayItem::Kind kind) const;

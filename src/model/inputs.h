@@ -56,6 +56,9 @@ struct ProjectionInputs {
   bool allowed_only = false;
   ProjectionKind projection = ProjectionKind::stereographic;
   Hemisphere hemisphere = Hemisphere::upper;
+  // Labels: each in a free place around its mark or left out; negative indices under a bar.
+  bool declutter = false;
+  bool overbar = false;
 };
 
 }  // namespace kyrenite

@@ -1,10 +1,15 @@
 #include "model/surface.h"
 
 #include <cmath>
+#include <limits>
 
 #include "model/text_rules.h"
 
 namespace kyrenite {
+
+double Surface::ScaleWidth() const { return std::numeric_limits<double>::infinity(); }
+
+double Surface::ScaleHeight() const { return std::numeric_limits<double>::infinity(); }
 
 void Surface::Cls() {
   clear();
@@ -35,21 +40,67 @@ void Surface::Print(std::initializer_list<PrintItem> items) {
 }
 
 void Surface::Print(const std::vector<PrintItem>& items) {
-  for (const PrintItem& item : items) {
-    const std::string text = std::holds_alternative<double>(item.value)
-                                 ? print_number(std::get<double>(item.value))
-                                 : std::get<std::string>(item.value);
-    if (!text.empty()) draw_text(CurrentX, CurrentY, text);
-    CurrentX += TextWidth(text);
-    if (item.separator == ',') {
-      const double zone = 14 * metrics_->average_char_width(font());
-      CurrentX = (std::floor(CurrentX / zone + 1e-9) + 1) * zone;
-    }
-  }
-  if (items.empty() || items.back().separator == '\n') {
+  const LabelText label = LayOut(items);
+  for (const TextPiece& p : label.pieces)
+    draw_text(label.origin_x + p.dx, CurrentY, label.piece(p));
+  move_past(label);
+}
+
+void Surface::PrintLabel(const LabelText& label) {
+  if (!label.pieces.empty()) draw_label(CurrentX, CurrentY, label);
+  CurrentX += label.width();
+  if (label.ends_line) {
     CurrentX = 0;
     CurrentY += TextHeight();
   }
+}
+
+void Surface::move_past(const LabelText& label) {
+  CurrentX = label.end_x;
+  if (label.ends_line) {
+    CurrentX = 0;
+    CurrentY += TextHeight();
+  }
+}
+
+void Surface::draw_label(double x, double y, const LabelText& label) {
+  for (const TextPiece& p : label.pieces) draw_text(x + p.dx, y, label.piece(p));
+  for (const Overbar& bar : label.bars) draw_line(x + bar.from, y, x + bar.to, y);
+}
+
+LabelText Surface::LayOut(const std::vector<PrintItem>& items, bool overbar) const {
+  LabelText label;
+  label.origin_x = CurrentX;
+  double x = CurrentX;
+  for (const PrintItem& item : items) {
+    std::string text;
+    bool barred = false;
+    if (const double* number = std::get_if<double>(&item.value)) {
+      barred = overbar && *number < 0;
+      text = print_number(barred ? -*number : *number);
+    } else {
+      text = std::get<std::string>(item.value);
+    }
+    const double width = TextWidth(text);
+    if (!text.empty()) {
+      label.pieces.push_back({label.text.size(), text.size(), x - label.origin_x});
+      label.text += text;
+    }
+    // The digits stand between the sign blank and the trailing blank.
+    if (barred) {
+      const double start = x - label.origin_x;
+      const double digits_end = start + TextWidth(text.substr(0, text.size() - 1));
+      label.bars.push_back({start + TextWidth(" "), digits_end});
+    }
+    x += width;
+    if (item.separator == ',') {
+      const double zone = 14 * metrics_->average_char_width(font());
+      x = (std::floor(x / zone + 1e-9) + 1) * zone;
+    }
+  }
+  label.end_x = x;
+  label.ends_line = items.empty() || items.back().separator == '\n';
+  return label;
 }
 
 }  // namespace kyrenite

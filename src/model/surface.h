@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/label_text.h"
 #include "model/text_metrics.h"
 
 namespace kyrenite {
@@ -35,7 +36,15 @@ class Surface {
   void Line(double x1, double y1, double x2, double y2);
   void Print(std::initializer_list<PrintItem> items);
   void Print(const std::vector<PrintItem>& items);
+  // A statement laid out from the current point, without drawing it; with overbar a negative
+  // number is written as its digits under a bar, in the place the minus sign would take.
+  LabelText LayOut(const std::vector<PrintItem>& items, bool overbar = false) const;
+  // Prints a laid-out statement as one text at the current point and moves on as Print does.
+  void PrintLabel(const LabelText& label);
   virtual void EndDoc() {}
+  // The drawable size in twips; a surface without edges reaches as far as any drawing.
+  virtual double ScaleWidth() const;
+  virtual double ScaleHeight() const;
 
   double TextWidth(const std::string& text) const { return metrics_->text_width(text, font()); }
   double TextHeight() const { return metrics_->line_height(font()); }
@@ -58,8 +67,11 @@ class Surface {
   virtual void draw_arc(double x, double y, double r, double start, double end) = 0;
   virtual void draw_line(double x1, double y1, double x2, double y2) = 0;
   virtual void draw_text(double x, double y, const std::string& text) = 0;
+  virtual void draw_label(double x, double y, const LabelText& label);
 
  private:
+  void move_past(const LabelText& label);
+
   const TextMetrics* metrics_;
 };
 

@@ -45,6 +45,11 @@ Mark mark_for(Hemisphere drawn, bool lower) {
   return lower ? Mark::lower : Mark::upper;
 }
 
+double mark_radius(Mark mark) {
+  if (mark == Mark::plain) return kMarkRadius;
+  return mark == Mark::upper ? kUpperMarkRadius : kLowerMarkRadius;
+}
+
 void draw_mark(Surface& dev, double X, double Y, Mark mark) {
   if (mark == Mark::plain) {
     dev.Circle(X, Y, kMarkRadius);

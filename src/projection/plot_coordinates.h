@@ -37,6 +37,7 @@ double 逆座標変換y(double MapD, double Y);
 // filled circle for an upper pole and an open one for a lower pole, told apart in print too.
 enum class Mark { plain, upper, lower };
 Mark mark_for(Hemisphere drawn, bool lower);
+double mark_radius(Mark mark);
 
 // Draws a mark centred at (X, Y) twips, which leaves the surface's current point there for a
 // label (a lower mark: a line below); the fill is off again afterwards.

@@ -5,6 +5,7 @@
 
 #include "crystal/reflection_conditions.h"
 #include "geometry/index_arithmetic.h"
+#include "projection/labelled_marks.h"
 #include "projection/plot_coordinates.h"
 
 namespace kyrenite {
@@ -28,24 +29,6 @@ int zone_rules_met(int u, int v, int w) {
   int met = 0;
   for (bool rule : rules) met += rule ? 1 : 0;
   return met;
-}
-
-void mark_pole(const ProjectionInputs& inputs, Surface& canvas, const TableEntry& e) {
-  plot_point(canvas, inputs.MapD, e.p, mark_for(inputs.hemisphere, e.lower));
-  canvas.Print({e.i, e.j, e.k});
-  if (is_hexagonal(inputs.cell)) {
-    const double t = hex_plane_index(e.i, e.j);
-    canvas.Print({"(", e.i, e.j, t, e.k, PrintItem(")", '\n')});
-  }
-}
-
-void mark_axis(const ProjectionInputs& inputs, Surface& canvas, const TableEntry& e) {
-  plot_point(canvas, inputs.MapD, e.p, mark_for(inputs.hemisphere, e.lower));
-  canvas.Print({e.i, e.j, e.k});
-  if (is_hexagonal(inputs.cell)) {
-    const HexAxisIndices hex = hex_axis_index(e.i, e.j, e.k);
-    canvas.Print({"[", hex.u, hex.v, hex.t, hex.w, PrintItem("]", '\n')});
-  }
 }
 
 // The direction's lowest-order reflection n (h k l) that the space group allows within the search
@@ -86,15 +69,16 @@ Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Su
   canvas.FontSize = inputs.ds_font_size;
   tables.poles.clear();
   tables.poles.reserve(table_size_bound(inputs));
-  const bool shown = inputs.shown == ShownKind::planes;
-  const auto mark = [&](const TableEntry& e) {
-    if (shown) mark_pole(inputs, canvas, e);
-  };
-  if (inputs.allowed_only) {
-    return fill_table(inputs, frame.turned_reciprocal, tables.poles, mark,
-                      AllowedReflection(inputs, frame.turned_reciprocal));
+  const auto nothing = [](const TableEntry&) {};
+  const Fill fill = inputs.allowed_only
+                        ? fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing,
+                                     AllowedReflection(inputs, frame.turned_reciprocal))
+                        : fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing);
+  if (inputs.shown == ShownKind::planes) {
+    draw_labelled_marks({canvas, display_placement(inputs.MapD)}, tables.poles, inputs,
+                        plane_label);
   }
-  return fill_table(inputs, frame.turned_reciprocal, tables.poles, mark);
+  return fill;
 }
 
 Fill plot_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Surface& canvas,
@@ -103,12 +87,14 @@ Fill plot_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Surf
   tables.axes.clear();
   tables.axes.reserve(table_size_bound(inputs));
   tables.zones.clear();
-  const bool shown = inputs.shown == ShownKind::axes;
-  return fill_table(inputs, frame.turned_real, tables.axes, [&](const TableEntry& e) {
+  const Fill fill = fill_table(inputs, frame.turned_real, tables.axes, [&](const TableEntry& e) {
     const int entry = static_cast<int>(tables.axes.size()) - 1;
     for (int met = zone_rules_met(e.i, e.j, e.k); met > 0; --met) tables.zones.push_back(entry);
-    if (shown) mark_axis(inputs, canvas, e);
   });
+  if (inputs.shown == ShownKind::axes) {
+    draw_labelled_marks({canvas, display_placement(inputs.MapD)}, tables.axes, inputs, axis_label);
+  }
+  return fill;
 }
 
 }  // namespace kyrenite

@@ -49,6 +49,28 @@ class ObjectWriter {
   bool first_ = true;
 };
 
+// Where each printed item of a label starts, relative to the label's x.
+std::string pieces_json(const DisplayItem& item) {
+  std::string out = "[";
+  for (const TextPiece& piece : item.pieces) {
+    if (out.size() > 1) out += ',';
+    ObjectWriter object(out);
+    object.number("dx", piece.dx);
+    object.field("text", json_string(item.text.substr(piece.begin, piece.length)));
+  }
+  return out + ']';
+}
+
+// Each bar as [from, to], relative to the label's x; its height is the renderer's.
+std::string bars_json(const DisplayItem& item) {
+  std::string out = "[";
+  for (const Overbar& bar : item.bars) {
+    if (out.size() > 1) out += ',';
+    out += '[' + json_number(bar.from) + ',' + json_number(bar.to) + ']';
+  }
+  return out + ']';
+}
+
 const char* kind_name(DisplayItem::Kind kind) {
   switch (kind) {
     case DisplayItem::Kind::line:
@@ -82,9 +104,13 @@ void write_geometry(ObjectWriter& object, const DisplayItem& item) {
       if (item.filled) object.field("fill", "true");
       break;
     case DisplayItem::Kind::text:
+      object.number("w", item.w);
+      object.number("h", item.h);
       object.field("text", json_string(item.text));
       object.number("size", item.font.size);
       object.field("font", json_string(item.font.name));
+      if (!item.pieces.empty()) object.field("pieces", pieces_json(item));
+      if (!item.bars.empty()) object.field("overbars", bars_json(item));
       break;
   }
 }

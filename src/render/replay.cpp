@@ -1,10 +1,13 @@
 #include "render/replay.h"
 
 #include <QColor>
+#include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
 #include <QStaticText>
 #include <QTransform>
+#include <cmath>
 #include <map>
 #include <numbers>
 
@@ -15,6 +18,8 @@ namespace kyrenite {
 namespace {
 
 constexpr int kInvisible = 5;
+// Advances that differ by less than this share (relative) are the same advance.
+constexpr double kSameAdvance = 1e-6;
 
 QColor palette_color(int number) { return QColor::fromRgb(palette_rgb(number)); }
 
@@ -91,7 +96,8 @@ class PenKeeper {
 // prepared text is far cheaper than laying it out again.
 class TextPainter {
  public:
-  explicit TextPainter(const QTransform& base) : base_(base) {}
+  TextPainter(const QTransform& base, bool whole_labels)
+      : base_(base), whole_labels_(whole_labels) {}
 
   void draw(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale) {
     if (item.font.size <= 0 || item.text.empty()) return;
@@ -108,8 +114,17 @@ class TextPainter {
       active_ = true;
     }
     pens.text_pen(painter, item.color);
-    painter.drawStaticText(QPointF(item.x1 * scale / size, item.y1 * scale / size),
-                           static_text(item));
+    const QPointF at(item.x1 * scale / size, item.y1 * scale / size);
+    if (item.pieces.empty() || (whole_labels_ && drawn_as_laid_out(item))) {
+      painter.drawStaticText(at, static_text(item.font.name, item.text));
+    } else {
+      for (const TextPiece& piece : item.pieces) {
+        const std::string text = item.text.substr(piece.begin, piece.length);
+        painter.drawStaticText(at + QPointF(piece.dx * scale / size, 0),
+                               static_text(item.font.name, text));
+      }
+    }
+    if (!item.bars.empty()) draw_bars(painter, item, at, scale / size);
   }
 
   // Shapes are drawn in the unscaled frame.
@@ -126,24 +141,68 @@ class TextPainter {
     return found->second;
   }
 
-  const QStaticText& static_text(const DisplayItem& item) {
-    auto& by_text = texts_[{item.font.name, size_}];
-    auto found = by_text.find(item.text);
+  const QStaticText& static_text(const std::string& font, const std::string& utf8) {
+    auto& by_text = texts_[{font, size_}];
+    auto found = by_text.find(utf8);
     if (found == by_text.end()) {
-      QStaticText text(QString::fromStdString(item.text));
+      QStaticText text(QString::fromStdString(utf8));
       text.setTextFormat(Qt::PlainText);
       text.setPerformanceHint(QStaticText::AggressiveCaching);
-      found = by_text.emplace(item.text, std::move(text)).first;
+      found = by_text.emplace(utf8, std::move(text)).first;
     }
     return found->second;
   }
 
+  const QFontMetricsF& metrics(const std::string& name) {
+    auto found = metrics_.find(name);
+    if (found == metrics_.end()) found = metrics_.emplace(name, font_for(name)).first;
+    return found->second;
+  }
+
+  // In a vector file a label is one run of text, one element to edit, when the face's own
+  // advances put every item where the print layout did. Pixels are drawn item by item, as the
+  // layout places them, since one run rounds its glyphs onto slightly different sub-pixels.
+  bool drawn_as_laid_out(const DisplayItem& item) {
+    auto& known = one_run_[item.font.name];
+    const auto found = known.find(item.text);
+    if (found != known.end()) return found->second;
+    const QFontMetricsF& face = metrics(item.font.name);
+    const double twips_per_pixel = item.font.size * kTwipsPerPoint / kReferencePixelSize;
+    bool fits = true;
+    for (const TextPiece& piece : item.pieces) {
+      const QString before = QString::fromStdString(item.text.substr(0, piece.begin));
+      const double natural = face.horizontalAdvance(before) * twips_per_pixel;
+      fits = fits && std::abs(natural - piece.dx) <= kSameAdvance * (1 + std::abs(piece.dx));
+    }
+    known.emplace(item.text, fits);
+    return fits;
+  }
+
+  // A bar over the digits, at the height of a capital, as thick as the face's underline.
+  void draw_bars(QPainter& painter, const DisplayItem& item, QPointF at, double pixels_per_twip) {
+    const QFontMetricsF& face = metrics(item.font.name);
+    const double y = at.y() + face.ascent() - face.capHeight() - 1.5 * face.lineWidth();
+    const QPen text_pen = painter.pen();
+    QPen bar(text_pen.color());
+    bar.setWidthF(face.lineWidth());
+    bar.setCapStyle(Qt::FlatCap);
+    painter.setPen(bar);
+    for (const Overbar& b : item.bars) {
+      painter.drawLine(QPointF(at.x() + b.from * pixels_per_twip, y),
+                       QPointF(at.x() + b.to * pixels_per_twip, y));
+    }
+    painter.setPen(text_pen);
+  }
+
   QTransform base_;
+  bool whole_labels_;
   bool active_ = false;  // the painter holds the text's scaling transform
   bool font_set_ = false;
   double size_ = 0;
   std::string name_;
   std::map<std::string, QFont> fonts_;
+  std::map<std::string, QFontMetricsF> metrics_;
+  std::map<std::string, std::map<std::string, bool>> one_run_;
   std::map<std::pair<std::string, double>, std::map<std::string, QStaticText>> texts_;
 };
 
@@ -178,7 +237,10 @@ void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip) 
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setBrush(Qt::NoBrush);
-  TextPainter text(painter.transform());
+  const QPaintEngine* engine = painter.paintEngine();
+  const bool vector_file =
+      engine && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
+  TextPainter text(painter.transform(), vector_file);
   PenKeeper pens;
   for (const DisplayItem& item : list.items()) {
     if (item.kind == DisplayItem::Kind::text) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "geometry/index_arithmetic.h"
 #include "model/constants.h"
+#include "projection/labelled_marks.h"
 #include "projection/plot_coordinates.h"
 #include "projection/zone_traces.h"
 #include "scene/conventions.h"
@@ -46,28 +46,6 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
   }
 }
 
-std::vector<PrintItem> hex_plane_label(const TableEntry& e) {
-  return {"(", e.i, e.j, hex_plane_index(e.i, e.j), e.k, {")", '\n'}};
-}
-
-std::vector<PrintItem> hex_axis_label(const TableEntry& e) {
-  const HexAxisIndices hex = hex_axis_index(e.i, e.j, e.k);
-  return {"[", hex.u, hex.v, hex.t, hex.w, {"]", '\n'}};
-}
-
-// The four-index label of an entry in hexagonal cells: (h k t l) for poles, [u v t w] for axes.
-using HexLabel = std::vector<PrintItem> (*)(const TableEntry&);
-
-void print_marks(const ProjectionInputs& s, const Placement& at, Surface& pr,
-                 const std::vector<TableEntry>& table, HexLabel hex_label) {
-  const bool hexagonal = is_hexagonal(s.cell);
-  for (const TableEntry& e : table) {
-    draw_mark(pr, 座標変換x(at, e.p.x), 座標変換y(at, e.p.y), mark_for(s.hemisphere, e.lower));
-    pr.Print({e.i, e.j, e.k});
-    if (hexagonal) pr.Print(hex_label(e));
-  }
-}
-
 }  // namespace
 
 void print_projection(const ProjectionInputs& inputs, const Tables& tables, const WulffNet& net,
@@ -81,8 +59,9 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
   pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.MapD * kPrimitiveRadius);
 
   pr.FontSize = settings.pr_font_size;
-  if (inputs.shown == ShownKind::planes) print_marks(inputs, at, pr, tables.poles, hex_plane_label);
-  if (inputs.shown == ShownKind::axes) print_marks(inputs, at, pr, tables.axes, hex_axis_label);
+  if (inputs.shown == ShownKind::planes)
+    draw_labelled_marks(page, tables.poles, inputs, plane_label);
+  if (inputs.shown == ShownKind::axes) draw_labelled_marks(page, tables.axes, inputs, axis_label);
   pr.Circle(at.centre_x, at.centre_y, kCentreMarkRadius);
 
   draw_zone_traces(tables, is_hexagonal(inputs.cell), settings.limit_r, page, inputs.projection,

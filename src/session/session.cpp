@@ -147,6 +147,8 @@ void read_inputs(Reader& read, ProjectionInputs& in) {
   turn.number("sin", in.turn.Sins, -1, 1);
   read.adopt(turn);
   read.flag("allowed_only", in.allowed_only);
+  read.flag("declutter", in.declutter);
+  read.flag("overbar", in.overbar);
 }
 
 void read_net(Reader& read, WulffNet& net) {
@@ -207,6 +209,8 @@ std::string write_session(const Session& s) {
       {"label_size", in.ds_font_size},
       {"turn", {{"cos", in.turn.Coss}, {"sin", in.turn.Sins}}},
       {"allowed_only", in.allowed_only},
+      {"declutter", in.declutter},
+      {"overbar", in.overbar},
       {"crystal",
        {{"file", s.crystal_file}, {"block", s.crystal_block}, {"space_group", s.space_group}}},
       {"wulff_net",

@@ -147,10 +147,11 @@ TEST(Help, DocumentsEveryOption) {
   const ProcessResult run = run_kyrenite({"--help"});
   EXPECT_EQ(run.status, 0);
   for (const char* option :
-       {"render",     "table",        "--page",           "--axes",       "-o",
-        "--lattice",  "--direction",  "--direction-kind", "--show",       "--range",
-        "--diameter", "--symmetric",  "--map-diameter",   "--label-size", "--wulff",
-        "--turn",     "--projection", "--hemisphere",     "equal-area",   "both"}) {
+       {"render",      "table",        "--page",           "--axes",       "-o",
+        "--lattice",   "--direction",  "--direction-kind", "--show",       "--range",
+        "--diameter",  "--symmetric",  "--map-diameter",   "--label-size", "--wulff",
+        "--turn",      "--projection", "--hemisphere",     "equal-area",   "both",
+        "--declutter", "--overbar"}) {
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   }
 }
@@ -175,4 +176,106 @@ TEST(RenderFormats, UnusableResolutionsAreRefusedWithoutAFile) {
     EXPECT_NE(run.err.find("--dpi"), std::string::npos) << run.err;
     EXPECT_TRUE(files_in(dir).isEmpty()) << dpi;
   }
+}
+
+namespace {
+
+struct LabelBox {
+  double left, top, right, bottom;
+};
+
+// The labels of a picture (texts made of printed items) by their measured boxes.
+std::vector<LabelBox> label_boxes(const QJsonArray& items) {
+  std::vector<LabelBox> boxes;
+  for (const QJsonValue& value : items) {
+    const QJsonObject item = value.toObject();
+    if (item["type"] != "text" || !item.contains("pieces")) continue;
+    const double x = item["x"].toDouble(), y = item["y"].toDouble();
+    boxes.push_back({x, y, x + item["w"].toDouble(), y + item["h"].toDouble()});
+  }
+  return boxes;
+}
+
+int overlapping_pairs(const std::vector<LabelBox>& boxes) {
+  int pairs = 0;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const LabelBox &a = boxes[i], &b = boxes[j];
+      pairs += a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
+  }
+  return pairs;
+}
+
+}  // namespace
+
+// Every text carries its measured box; a label is one text whose pieces keep the layout.
+TEST(RenderJson, TextsCarryTheirMeasuredBoxes) {
+  const QJsonArray items = render_json({})["items"].toArray();
+  int labels = 0;
+  for (const QJsonValue& value : items) {
+    const QJsonObject item = value.toObject();
+    if (item["type"] != "text") continue;
+    EXPECT_GT(item["w"].toDouble(), 0);
+    EXPECT_GT(item["h"].toDouble(), 0);
+    if (!item.contains("pieces")) continue;
+    ++labels;
+    const QJsonArray pieces = item["pieces"].toArray();
+    ASSERT_EQ(pieces.size(), 3);
+    QString joined;
+    double previous = -1;
+    for (const QJsonValue& piece : pieces) {
+      joined += piece.toObject()["text"].toString();
+      EXPECT_GT(piece.toObject()["dx"].toDouble(), previous);
+      previous = piece.toObject()["dx"].toDouble();
+    }
+    EXPECT_EQ(joined, item["text"].toString());
+  }
+  EXPECT_EQ(labels, 57);
+}
+
+TEST(RenderJson, DeclutterKeepsLabelsApartOnCanvasAndPage) {
+  for (const bool page : {false, true}) {
+    std::vector<std::string> options = {"--range", "10"};
+    if (page) options.push_back("--page");
+    const auto crowded = label_boxes(render_json(options)["items"].toArray());
+    options.push_back("--declutter");
+    const auto placed = label_boxes(render_json(options)["items"].toArray());
+    EXPECT_GT(overlapping_pairs(crowded), 1000);
+    EXPECT_EQ(overlapping_pairs(placed), 0);
+    EXPECT_GT(placed.size(), 100u);
+    EXPECT_LT(placed.size(), crowded.size());
+  }
+}
+
+TEST(RenderJson, OverbarWritesNoMinusSigns) {
+  const QJsonArray items =
+      render_json({"--overbar", "--lattice", "3.21", "3.21", "5.21", "90", "90", "120"})["items"]
+          .toArray();
+  int barred = 0;
+  for (const QJsonValue& value : items) {
+    const QJsonObject item = value.toObject();
+    if (item["type"] != "text" || !item.contains("pieces")) continue;
+    EXPECT_FALSE(item["text"].toString().contains('-')) << item["text"].toString().toStdString();
+    for (const QJsonValue& bar : item["overbars"].toArray()) {
+      EXPECT_LT(bar.toArray()[0].toDouble(), bar.toArray()[1].toDouble());
+      ++barred;
+    }
+  }
+  EXPECT_GT(barred, 50);
+}
+
+// One SVG text element per label, not one per number.
+TEST(RenderFormats, SvgWritesEachLabelAsOneText) {
+  QTemporaryDir dir;
+  const std::string file = path_in(dir, "p.svg");
+  ASSERT_EQ(run_kyrenite({"render", file}).status, 0);
+  QXmlStreamReader svg(read_all(file));
+  int texts = 0;
+  while (!svg.atEnd()) {
+    if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QStringLiteral("text")) {
+      ++texts;
+    }
+  }
+  EXPECT_EQ(texts, 57 + 1);  // the labels and the conventions line
 }

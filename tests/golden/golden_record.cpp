@@ -52,6 +52,8 @@ Settings apply(const GoldenCase& c) {
     const double turn = c.numbers("turn")[0];
     s.turn = {d_cos(turn), d_sin(turn)};
   }
+  s.declutter = c.has("declutter");
+  s.overbar = c.has("overbar");
   all.net.on = c.has("net");
   if (c.has("style")) {
     const auto v = c.numbers("style");
@@ -68,6 +70,16 @@ Settings apply(const GoldenCase& c) {
   return all;
 }
 
+// A label's items by where they start in it; bars over digits follow a "|".
+std::string piece_offsets(const DisplayItem& item) {
+  if (item.pieces.empty()) return {};
+  std::string out = "\t@";
+  for (const TextPiece& piece : item.pieces) out += " " + number(piece.dx);
+  if (!item.bars.empty()) out += " |";
+  for (const Overbar& bar : item.bars) out += " " + number(bar.from) + ":" + number(bar.to);
+  return out;
+}
+
 std::string item_line(const DisplayItem& item) {
   const std::string pen = " " + std::to_string(item.color) + " " + std::to_string(item.width) +
                           " " + std::to_string(item.style);
@@ -82,7 +94,7 @@ std::string item_line(const DisplayItem& item) {
              number(item.start) + " " + number(item.end) + pen;
     case DisplayItem::Kind::text:
       return "T " + number(item.x1) + " " + number(item.y1) + " " + number(item.font.size) + pen +
-             " " + item.font.name + "\t" + item.text;
+             " " + item.font.name + "\t" + item.text + piece_offsets(item);
   }
   return {};
 }

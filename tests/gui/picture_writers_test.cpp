@@ -69,6 +69,9 @@ class PictureWritersTest : public QObject {
     QCOMPARE(text["text"].toString(), QString("a \"b\" \\c\td"));
     QCOMPARE(text["font"].toString(), QString("ＭＳ Ｐ明朝"));
     QCOMPARE(text["size"].toDouble(), 8.4);
+    QCOMPARE(text["w"].toDouble(), list.items()[2].w);
+    QCOMPARE(text["h"].toDouble(), list.items()[2].h);
+    QVERIFY(text["w"].toDouble() > 0 && text["h"].toDouble() > 0);
   }
 
   // A writer that cannot finish leaves neither the target nor a temporary file.

@@ -133,6 +133,30 @@ class ReplayTest : public QObject {
              qPrintable(QString("drawn %1 px, measured %2 px").arg(eight - four).arg(width / 10)));
   }
 
+  // Every text item carries the box the metrics give; what the replay draws stays inside it.
+  void drawnTextStaysInsideItsMeasuredBox() {
+    const kyrenite::QtTextMetrics metrics;
+    DisplayList list(4000, 2000, metrics);
+    list.FontSize = 24;
+    list.CurrentX = 300;
+    list.CurrentY = 400;
+    list.Print({-1, 12, 0});
+    double right = 300;
+    for (const kyrenite::DisplayItem& item : list.items()) {
+      QCOMPARE(item.w, list.TextWidth(item.text));
+      QCOMPARE(item.h, list.TextHeight());
+      right = std::max(right, item.x1 + item.w);
+    }
+    const QImage image = replayed(list);
+    const int top = 40, bottom = qCeil((400 + list.TextHeight()) * kPixelsPerTwip);
+    const int left = 30, far = qCeil(right * kPixelsPerTwip);
+    QVERIFY(ink_in(image, QRect(left, top, far - left, bottom - top)) > 100);
+    QCOMPARE(ink_in(image, QRect(0, 0, 400, top)), 0);
+    QCOMPARE(ink_in(image, QRect(0, bottom + 1, 400, 200 - bottom - 1)), 0);
+    QCOMPARE(ink_in(image, QRect(0, 0, left, 200)), 0);
+    QCOMPARE(ink_in(image, QRect(far + 1, 0, 400 - far - 1, 200)), 0);
+  }
+
   // Drawn text and the window's own widgets (which name the program's fonts) both land on IPA.
   void programFontNamesMapToIpaFonts_data() {
     QTest::addColumn<QString>("name");

@@ -45,6 +45,8 @@ void set_up_a_picture(Form1Stereo& window) {
   control<QRadioButton>(window, "軸方位投影")->click();
   control<QRadioButton>(window, "等積投影")->click();
   control<QRadioButton>(window, "両半球")->click();
+  control<QCheckBox>(window, "ラベル整理")->click();
+  control<QCheckBox>(window, "上線表記")->click();
   click(window, "計算");
   click(window, "ウルフネット");
   WindowState& state = window.state();
@@ -96,6 +98,9 @@ class SessionWindowTest : public QObject {
     }
     for (const char* name : {"軸方位投影", "等積投影", "両半球"}) {
       QVERIFY(control<QRadioButton>(second, name)->isChecked());
+    }
+    for (const char* name : {"ラベル整理", "上線表記"}) {
+      QVERIFY(control<QCheckBox>(second, name)->isChecked());
     }
     QCOMPARE(control<QPushButton>(second, "ウルフネット")->text(), QString("ウルフネット表示"));
     QCOMPARE(box(second, "太線色")->text(), QString::fromUtf8(colour_name(4)));

@@ -42,8 +42,12 @@ std::vector<Text> texts(const std::vector<DisplayItem>& items, std::size_t from 
                         std::size_t to = SIZE_MAX) {
   std::vector<Text> out;
   for (std::size_t i = from; i < items.size() && i < to; ++i) {
-    if (items[i].kind == DisplayItem::Kind::text) {
-      out.push_back({items[i].text, items[i].x1, items[i].y1});
+    const DisplayItem& item = items[i];
+    if (item.kind != DisplayItem::Kind::text) continue;
+    if (item.pieces.empty()) out.push_back({item.text, item.x1, item.y1});
+    // A label is one item; its numbers are laid out within it.
+    for (const TextPiece& p : item.pieces) {
+      out.push_back({item.text.substr(p.begin, p.length), item.x1 + p.dx, item.y1});
     }
   }
   return out;
@@ -162,7 +166,7 @@ TEST_F(PrintPageTest, PoleMarksAndLabelsUseThePrinterScaleAndFontSize) {
   tables.axes = {{1, 1, 1, {50, 50}, {}}};
   print();
   const auto rest = after_header();
-  ASSERT_EQ(rest.size(), 10u);
+  ASSERT_EQ(rest.size(), 6u);  // the primitive, two marks with one label each, the centre
   EXPECT_EQ(rest[1].kind, DisplayItem::Kind::circle);
   EXPECT_DOUBLE_EQ(rest[1].r, 10);
   EXPECT_DOUBLE_EQ(rest[1].x1, 5700);
@@ -171,8 +175,8 @@ TEST_F(PrintPageTest, PoleMarksAndLabelsUseThePrinterScaleAndFontSize) {
   const double y2 = 7000 - 2.81 * 20 * -40;
   EXPECT_NEAR(x2, 7386, 1e-9);
   EXPECT_NEAR(y2, 9248, 1e-9);
-  EXPECT_EQ(rest[5].x1, x2);
-  EXPECT_EQ(rest[5].y1, y2);
+  EXPECT_EQ(rest[3].x1, x2);
+  EXPECT_EQ(rest[3].y1, y2);
   // Narrow characters are 80 twips wide at 8 points.
   const std::vector<Text> labels = {
       {" 1 ", 5700, 7000}, {" 0 ", 5940, 7000},   {" 0 ", 6180, 7000},
@@ -184,7 +188,7 @@ TEST_F(PrintPageTest, PoleMarksAndLabelsUseThePrinterScaleAndFontSize) {
       EXPECT_EQ(item.font.size, 8);
     }
   }
-  EXPECT_DOUBLE_EQ(rest[9].r, 30);
+  EXPECT_DOUBLE_EQ(rest[5].r, 30);
 }
 
 TEST_F(PrintPageTest, HexagonalLabelsCarryTheFourIndicesToo) {

@@ -178,7 +178,7 @@ TEST_F(Pipeline, HexagonalCellDrawsItsTracesThroughItsPoles) {
     EXPECT_GE(on_arc, 3);
   }
   ASSERT_GE(pole_slot(1, 0, 1), 0);
-  const std::size_t mark = 10 * static_cast<std::size_t>(pole_slot(1, 0, 1));
+  const std::size_t mark = 2 * static_cast<std::size_t>(pole_slot(1, 0, 1));
   EXPECT_EQ(label_from(mark + 1), " 1  0  1 ( 1  0 -1  1 )");
 }
 

@@ -57,34 +57,41 @@ TEST_F(PlanePoles, EachPoleIsMarkedAndLabelledFromItsCentre) {
   EXPECT_EQ(marks(canvas).size(), 57u);
   EXPECT_EQ(canvas.FontSize, 12);
   const auto& all = canvas.items();
-  for (std::size_t i = 0; i < all.size(); i += 4) {
+  ASSERT_EQ(all.size(), 2 * 57u);
+  for (std::size_t i = 0; i < all.size(); i += 2) {
     ASSERT_EQ(all[i].kind, Kind::circle);
-    for (std::size_t t = 1; t <= 3; ++t) {
-      ASSERT_EQ(all[i + t].kind, Kind::text);
-      EXPECT_EQ(all[i + t].font.size, 12);
-    }
+    ASSERT_EQ(all[i + 1].kind, Kind::text);
+    EXPECT_EQ(all[i + 1].font.size, 12);
     EXPECT_EQ(all[i + 1].x1, all[i].x1);
     EXPECT_EQ(all[i + 1].y1, all[i].y1);
   }
   const int p = pole_slot(1, -1, 0);
-  const std::size_t mark = 4 * static_cast<std::size_t>(p);
+  const std::size_t mark = 2 * static_cast<std::size_t>(p);
   EXPECT_DOUBLE_EQ(all[mark].x1, 4500);
   EXPECT_NEAR(all[mark].y1, 4050 - 40 * 100 / (1 + std::sqrt(2.0)), 1e-9);
-  EXPECT_EQ(label_from(mark + 1), " 1 -1  0 ");
+  // One text for the label, its numbers where the print layout puts them.
+  const DisplayItem& label = all[mark + 1];
+  EXPECT_EQ(label.text, " 1 -1  0 ");
+  ASSERT_EQ(label.pieces.size(), 3u);
+  EXPECT_EQ(label.pieces[0].dx, 0);
+  EXPECT_DOUBLE_EQ(label.pieces[1].dx, canvas.TextWidth(" 1 "));
+  EXPECT_DOUBLE_EQ(label.pieces[2].dx, canvas.TextWidth(" 1 ") + canvas.TextWidth("-1 "));
+  EXPECT_DOUBLE_EQ(label.w, canvas.TextWidth(" 1 -1  0 "));
   // plot_point answers the canvas position of the mark it drew.
   DisplayList other(kCanvasWidth, kCanvasHeight);
   const MapPoint last = plot_point(other, inputs.MapD, tables.poles.back().p);
-  EXPECT_EQ(last.x, all[all.size() - 4].x1);
-  EXPECT_EQ(last.y, all[all.size() - 4].y1);
+  EXPECT_EQ(last.x, all[all.size() - 2].x1);
+  EXPECT_EQ(last.y, all[all.size() - 2].y1);
 }
 
 TEST_F(PlanePoles, HexagonalLabelAddsTheFourIndexFormAndEndsTheLine) {
   inputs.cell.gammat = 120;  // with alpha and beta at 90: hexagonal
   plot();
 
-  const std::size_t mark = 10 * static_cast<std::size_t>(pole_slot(1, 0, -1));
+  const std::size_t mark = 2 * static_cast<std::size_t>(pole_slot(1, 0, -1));
   ASSERT_EQ(canvas.items()[mark].kind, Kind::circle);
-  EXPECT_EQ(label_from(mark + 1), " 1  0 -1 ( 1  0 -1 -1 )");
+  EXPECT_EQ(canvas.items()[mark + 1].text, " 1  0 -1 ( 1  0 -1 -1 )");
+  EXPECT_EQ(canvas.items()[mark + 1].pieces.size(), 9u);
   EXPECT_EQ(canvas.CurrentX, 0);
   EXPECT_GT(canvas.CurrentY, canvas.items().back().y1);
 }

@@ -77,7 +77,7 @@ TEST_F(ZoneAxes, AxisLabelsInThreeAndFourIndexForm) {
   for (bool hex : {false, true}) {
     inputs.cell.gammat = hex ? 120 : 90;  // with alpha and beta at 90: hexagonal or not
     run();
-    const std::size_t per_axis = hex ? 10 : 4;
+    const std::size_t per_axis = 2;  // the mark and its one label
     const std::size_t mark = per_axis * static_cast<std::size_t>(axis_slot(1, 1, 0));
     ASSERT_EQ(canvas.items()[mark].kind, Kind::circle);
     EXPECT_EQ(canvas.items()[mark].r, 10);

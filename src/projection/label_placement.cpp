@@ -1,0 +1,123 @@
+#include "projection/label_placement.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <tuple>
+
+#include "projection/mark_counts.h"
+
+namespace kyrenite {
+namespace {
+
+// Within a billionth of the longest vector two lengths count as equal, so that rounding in the
+// turned basis does not decide between symmetry-equivalent poles.
+constexpr double kLengthResolution = 1e9;
+constexpr double kCentreReach = 1e-6;  // map units
+
+Box mark_box(const LabelSpot& s) {
+  return {s.X - s.mark_r, s.Y - s.mark_r, s.X + s.mark_r, s.Y + s.mark_r};
+}
+
+// Top-left corners to try: the print layout's spot (down and right from the centre), then
+// right, left, above, below, and the other diagonals.
+std::array<MapPoint, 8> corners(const LabelSpot& s) {
+  const double r = s.mark_r;
+  return {{{s.X, s.Y},
+           {s.X + r, s.Y - s.h / 2},
+           {s.X - r - s.w, s.Y - s.h / 2},
+           {s.X - s.w / 2, s.Y - r - s.h},
+           {s.X - s.w / 2, s.Y + r},
+           {s.X, s.Y - s.h},
+           {s.X - s.w, s.Y - s.h},
+           {s.X - s.w, s.Y}}};
+}
+
+// The region the grid must cover: every mark with room for a label on each side, within bounds.
+Box grid_region(const std::vector<LabelSpot>& spots, const Box& bounds) {
+  Box reach{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (const LabelSpot& s : spots) {
+    const double dx = s.mark_r + s.w, dy = s.mark_r + s.h;
+    reach = {std::min(reach.left, s.X - dx), std::min(reach.top, s.Y - dy),
+             std::max(reach.right, s.X + dx), std::max(reach.bottom, s.Y + dy)};
+  }
+  return {std::max(reach.left, bounds.left), std::max(reach.top, bounds.top),
+          std::min(reach.right, bounds.right), std::min(reach.bottom, bounds.bottom)};
+}
+
+double typical_height(const std::vector<LabelSpot>& spots) {
+  double h = 0;
+  for (const LabelSpot& s : spots) h = std::max(h, s.h);
+  return h;
+}
+
+}  // namespace
+
+std::vector<std::size_t> label_priority(const std::vector<TableEntry>& table) {
+  double longest = 0;
+  for (const TableEntry& e : table) longest = std::max(longest, e.v.length());
+  using Key = std::tuple<bool, bool, std::int64_t, int>;
+  std::vector<Key> keys;
+  keys.reserve(table.size());
+  for (const TableEntry& e : table) {
+    const bool off_centre = std::hypot(e.p.x, e.p.y) > kCentreReach;
+    const double relative = longest > 0 ? e.v.length() / longest : 0;
+    keys.emplace_back(off_centre, !essential_label(e), std::llround(relative * kLengthResolution),
+                      e.i * e.i + e.j * e.j + e.k * e.k);
+  }
+  std::vector<std::size_t> order(table.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  return order;
+}
+
+bool essential_label(const TableEntry& e) {
+  return std::hypot(e.p.x, e.p.y) <= kCentreReach ||
+         std::max({std::abs(e.i), std::abs(e.j), std::abs(e.k)}) <= 1;
+}
+
+std::vector<std::optional<MapPoint>> place_labels(const std::vector<LabelSpot>& spots,
+                                                  const std::vector<std::size_t>& order,
+                                                  const Box& bounds) {
+  std::vector<std::optional<MapPoint>> placed(spots.size());
+  if (spots.empty()) return placed;
+  const Box region = grid_region(spots, bounds);
+  if (!(region.left < region.right && region.top < region.bottom)) return placed;
+  const double height = typical_height(spots);
+  BoxGrid grid(region, height / 2);
+  BoxGrid labels(region, height / 2);  // the placed labels alone
+  std::vector<Box> marks;
+  marks.reserve(spots.size());
+  for (std::size_t i = 0; i < spots.size(); ++i) {
+    marks.push_back(mark_box(spots[i]));
+    grid.add(marks.back(), static_cast<int>(i));
+  }
+  const MarkCounts centres(region, height / 2, marks);
+  for (const std::size_t i : order) {
+    const LabelSpot& s = spots[i];
+    const auto take = [&](const MapPoint& corner, bool over_marks) {
+      const Box box{corner.x, corner.y, corner.x + s.w, corner.y + s.h};
+      if (!inside(box, bounds) || labels.hits(box, -1)) return false;
+      if (!over_marks && (centres.inside(box, s.X, s.Y) > 0 || grid.hits(box, int(i)))) {
+        return false;
+      }
+      // A placed label belongs to no mark: every later label must keep clear of it.
+      grid.add(box, -1);
+      labels.add(box, 0);
+      placed[i] = corner;
+      return true;
+    };
+    const auto spots_around = corners(s);
+    const auto fits = [&](bool over_marks) {
+      return std::any_of(spots_around.begin(), spots_around.end(),
+                         [&](const MapPoint& corner) { return take(corner, over_marks); });
+    };
+    if (!fits(false) && s.essential) fits(true);
+  }
+  return placed;
+}
+
+}  // namespace kyrenite
