@@ -109,7 +109,7 @@ std::optional<std::string> read_small_file(const std::string& path, std::string&
   return std::nullopt;
 }
 
-std::optional<std::string> apply_session_file(const std::string& path,
+std::optional<std::string> apply_session_file(const std::string& path, Language language,
                                               ProjectionSettings& settings) {
   if (path.empty()) return std::nullopt;
   std::string text;
@@ -118,7 +118,8 @@ std::optional<std::string> apply_session_file(const std::string& path,
   start.inputs = settings.inputs;
   const auto read = read_session(text, start);
   if (const auto* problem = std::get_if<SessionProblem>(&read)) {
-    return "--session: " + path + ": " + problem->message_en;
+    return "--session: " + path + ": " +
+           in_language(language, problem->message_ja, problem->message_en);
   }
   const Session& session = std::get<Session>(read);
   settings.inputs = session.inputs;
@@ -129,7 +130,8 @@ std::optional<std::string> apply_session_file(const std::string& path,
     const Cell& cell = session.inputs.cell;
     const auto group = find_space_group(session.space_group, cell.alphat, cell.gammat);
     if (const auto* problem = std::get_if<CrystalProblem>(&group)) {
-      return "--session: " + path + ": " + problem->message_en;
+      return "--session: " + path + ": " +
+             in_language(language, problem->message_ja, problem->message_en);
     }
     settings.crystal.space_group = std::get<const gemmi::SpaceGroup*>(group);
   }
@@ -220,7 +222,7 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
 
 std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
                                                  ProjectionSettings& settings) {
-  if (auto problem = apply_session_file(args.session, settings)) return problem;
+  if (auto problem = apply_session_file(args.session, args.language, settings)) return problem;
   ProjectionInputs& s = settings.inputs;
   Cell& c = s.cell;
   Reader read;
@@ -236,7 +238,8 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   if (read.problem) return read.problem;
   if (!args.turn.empty()) s.turn = {d_cos(turn), d_sin(turn)};
   if (auto problem = apply_label_size(args.label_size, s)) return problem;
-  if (auto problem = apply_crystal_args(args.crystal, c, settings.crystal)) return problem;
+  if (auto problem = apply_crystal_args(args.crystal, c, settings.crystal, args.language))
+    return problem;
   s.space_group = settings.crystal.space_group;
   s.allowed_only = settings.crystal.allowed;
   apply_choices(args, settings);

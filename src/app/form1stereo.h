@@ -8,6 +8,7 @@
 #include "app/core_for_qt.h"
 #include "app/twips.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QTimer;
@@ -51,10 +52,16 @@ class Form1Stereo : public QWidget {
   // action never reads a stale value. Every handler that reads the inputs calls it first.
   void confirm_entries();
   void show_main_screen();
+  // Ends the program at once, as 終了 does: nothing is asked and nothing is saved.
+  void quit();
 
   // A text box's value and its rewriting, by the program's number rules.
   static void write_box(QLineEdit* box, double value);
   static double box_number(const QLineEdit* box);
+
+  // Sets every caption and text again in the application's current language and fits each
+  // caption to its box; runs by itself when the language changes.
+  void retranslate();
 
   // The input-error line under the canvas.
   void show_message(const QString& text);
@@ -63,9 +70,16 @@ class Form1Stereo : public QWidget {
  signals:
   // A recompute has redrawn the canvas: whatever lies over the picture is drawn again now.
   void recomputed();
+  // The captions have been set again in a new language: whoever shows text of their own sets it
+  // again now.
+  void retranslated();
+  // The opening picture gives way to the main screen: whatever holds the window shows its own
+  // parts now (the menu bar).
+  void main_screen_opening();
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void build();

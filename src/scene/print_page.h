@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/inputs.h"
+#include "model/language.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
 #include "model/surface.h"
@@ -9,8 +10,9 @@
 namespace kyrenite {
 
 // Draws the printed page on `printer` from the tables of the last recompute (empty before the
-// first) and the values entered now, and ends the document.
+// first) and the values entered now, and ends the document. The header is written in `language`.
 void print_projection(const ProjectionInputs& inputs, const Tables& tables, const WulffNet& net,
-                      const PrinterSettings& settings, Surface& printer);
+                      const PrinterSettings& settings, Surface& printer,
+                      Language language = Language::ja);
 
 }  // namespace kyrenite
