@@ -29,15 +29,18 @@ QRect option_text_area(const QAbstractButton& button) {
   return button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
 }
 
-// Later siblings are drawn over a control; where one starts inside it, the control's room ends.
+// Later siblings are drawn over a control; where one starts inside it on the caption's first
+// line, the control's room ends.
 int uncovered_right(const QWidget& control, int right) {
   const QWidget* parent = control.parentWidget();
   if (!parent) return right;
+  const int line_y = control.y() + std::min(control.height(), control.fontMetrics().height()) / 2;
   const QObjectList& siblings = parent->children();
   const auto self = siblings.indexOf(const_cast<QWidget*>(&control));
   for (auto i = self + 1; i < siblings.size(); ++i) {
     const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
     if (!sibling || !sibling->geometry().intersects(control.geometry())) continue;
+    if (line_y < sibling->y() || line_y > sibling->geometry().bottom()) continue;
     const int left = sibling->x() - control.x();
     if (left > 0 && left < right) right = left;
   }
@@ -66,7 +69,8 @@ QSize caption_room(const QWidget& control) {
   if (qobject_cast<const QGroupBox*>(&control)) {
     return {control.width() - 2 * kTitleInset, control.height()};
   }
-  return control.contentsRect().size();
+  const QRect area = control.contentsRect();
+  return {uncovered_right(control, area.right() + 1) - area.left(), area.height()};
 }
 
 int caption_lines(const QWidget& control, const QFont& font) {
