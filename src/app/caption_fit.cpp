@@ -108,7 +108,7 @@ void fit_caption(QWidget& control) {
   if (text.isEmpty()) return;
   QFont font = control.font();
   const QVariant own = control.property(kOwnSize);
-  const double size = own.isValid() ? own.toDouble() : font.pointSizeF();
+  const double size = laid_out_points(control);
   const QSize room = caption_room(control);
   QFont floor = font;
   floor.setPointSizeF(kCaptionFloorPoints);
@@ -126,6 +126,11 @@ void fit_caption(QWidget& control) {
   if (font.pointSizeF() == control.font().pointSizeF()) return;
   if (!own.isValid()) control.setProperty(kOwnSize, size);
   control.setFont(font);
+}
+
+double laid_out_points(const QWidget& control) {
+  const QVariant own = control.property(kOwnSize);
+  return own.isValid() ? own.toDouble() : control.font().pointSizeF();
 }
 
 void fit_captions(QWidget& window) {

@@ -37,6 +37,9 @@ bool text_fits(const QString& text, const QFont& font, QSize room, int lines);
 // left alone: its caption was never meant to be seen.
 void fit_caption(QWidget& control);
 
+// The point size a control's caption was laid out in, before any fitting shrank it.
+double laid_out_points(const QWidget& control);
+
 // Fits the caption of every control under `window`.
 void fit_captions(QWidget& window);
 
