@@ -1,5 +1,4 @@
-# What `cmake --install` puts in place: the program, its menu entry and icon, the man page and,
-# once the project has them, the translations.
+# What `cmake --install` puts in place: the program, its menu entry and icon and the man page.
 include(GNUInstallDirs)
 
 if(TARGET kyrenite)
@@ -33,12 +32,7 @@ if(TARGET kyrenite)
   install(FILES ${KYRENITE_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   install(FILES ${KYRENITE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-  # Compiled catalogues that are not built into the program go next to its other data.
-  if(EXISTS ${PROJECT_SOURCE_DIR}/translations)
-    install(DIRECTORY ${PROJECT_BINARY_DIR}/translations/
-      DESTINATION ${CMAKE_INSTALL_DATADIR}/kyrenite/translations
-      OPTIONAL FILES_MATCHING PATTERN "*.qm")
-  endif()
+  # The translations need no rule: their compiled catalogues are built into the program.
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

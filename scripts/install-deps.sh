@@ -3,7 +3,7 @@
 set -eu
 
 PACKAGES="build-essential cmake make g++ clang llvm libclang-rt-14-dev \
-qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev libcli11-dev \
+qt6-base-dev qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins libgl-dev libcli11-dev \
 libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev gemmi-dev tao-pegtl-dev nlohmann-json3-dev \
 fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho \
 xvfb xauth imagemagick poppler-utils python3 \

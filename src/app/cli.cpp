@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/table_csv.h"
 #include "crystal/crystal_note.h"
+#include "app/window_main.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
 #include "model/display_list.h"
@@ -41,12 +42,19 @@ void report(const RecomputeReport& report) {
 // Settles the settings and, with --save-session, writes them as a session first.
 std::optional<std::string> prepare(const ProjectionArgs& args, ProjectionSettings& settings) {
   if (auto problem = apply_projection_args(args, settings)) return problem;
-  if (auto problem = check_inputs(settings.inputs)) return problem->message_en;
+  if (auto problem = check_inputs(settings.inputs)) {
+    return in_language(args.language, problem->message_ja, problem->message_en);
+  }
   if (!args.save_session.empty()) {
     const std::string text = write_session(session_of(args, settings));
     if (auto error = write_text_file(args.save_session, text)) return "--save-session: " + *error;
   }
   return std::nullopt;
+}
+
+// The commands speak English unless --lang asks for Japanese.
+Language language_of(const CommandLine& request) {
+  return language_named(request.lang).value_or(Language::en);
 }
 
 int run_table(const CommandLine& request) {
@@ -101,8 +109,10 @@ int run_render(const CommandLine& request, char* program) {
       calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
   DisplayList captioned(kCanvasWidth, kCanvasHeight + kCaptionBand, metrics);
   if (request.page) {
+    // The page's header is Japanese, as printed from the window, unless --lang en asks.
     print_projection(settings.inputs, projection.tables, settings.net, printer, page,
-                     crystal_notes(settings.crystal.crystal, settings.inputs.space_group));
+                     crystal_notes(settings.crystal.crystal, settings.inputs.space_group),
+                     language_named(request.lang).value_or(Language::ja));
   } else {
     caption_canvas(canvas, settings.inputs, captioned);
   }
@@ -125,6 +135,11 @@ int run_angle(const AngleArgs& args) {
 }  // namespace
 
 int run_cli(int argc, char** argv) {
+  if (const auto lang = window_language_argument(argc, argv)) {
+    const auto language = language_named(*lang);
+    if (!language) return refuse("--lang: '" + *lang + "' is not one of ja, en");
+    return run_window(argc, argv, nullptr, language);
+  }
   CLI::App app(
       "Kyrenite draws stereographic projections of crystal lattices. Without a command "
       "it opens the window.",
@@ -140,6 +155,7 @@ int run_cli(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return refuse(error.what());
   }
+  request.projection.language = language_of(request);
   if (request.angle->parsed()) return run_angle(request.angle_args);
   return request.render->parsed() ? run_render(request, argv[0]) : run_table(request);
 }

@@ -46,12 +46,12 @@ void add_crystal_options(CLI::App& command, CrystalArgs& args, const CLI::Option
 }
 
 std::optional<std::string> apply_crystal_args(const CrystalArgs& args, Cell& cell,
-                                              CrystalChoice& choice) {
+                                              CrystalChoice& choice, Language language) {
   if (args.allowed) choice.allowed = true;
   if (!args.cif.empty()) {
     auto loaded = load_crystal(args.cif, args.block);
     if (const auto* problem = std::get_if<CrystalProblem>(&loaded)) {
-      return "--cif: " + problem->message_en;
+      return "--cif: " + in_language(language, problem->message_ja, problem->message_en);
     }
     choice.crystal = std::get<Crystal>(std::move(loaded));
     choice.space_group = choice.crystal->space_group;
@@ -60,7 +60,7 @@ std::optional<std::string> apply_crystal_args(const CrystalArgs& args, Cell& cel
   if (args.space_group_given) {
     const auto found = find_space_group(args.space_group, cell.alphat, cell.gammat);
     if (const auto* problem = std::get_if<CrystalProblem>(&found)) {
-      return "--space-group: " + problem->message_en;
+      return "--space-group: " + in_language(language, problem->message_ja, problem->message_en);
     }
     choice.space_group = std::get<const gemmi::SpaceGroup*>(found);
   }

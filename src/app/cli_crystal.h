@@ -6,6 +6,7 @@
 
 #include "crystal/crystal.h"
 #include "model/inputs.h"
+#include "model/language.h"
 
 namespace kyrenite {
 
@@ -32,6 +33,7 @@ void add_crystal_options(CLI::App& command, CrystalArgs& args, const CLI::Option
 // Reads --cif into `choice` and `cell` (unless --lattice came later), then the space group.
 // Returns why the file or the symbol is unusable, naming the option.
 std::optional<std::string> apply_crystal_args(const CrystalArgs& args, Cell& cell,
-                                              CrystalChoice& choice);
+                                              CrystalChoice& choice,
+                                              Language language = Language::en);
 
 }  // namespace kyrenite

@@ -100,14 +100,14 @@ void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
   }
 }
 
-std::optional<std::string> apply_session_file(const std::string& path,
+std::optional<std::string> apply_session_file(const std::string& path, Language language,
                                               ProjectionSettings& settings) {
   if (path.empty()) return std::nullopt;
   Session start;
   start.inputs = settings.inputs;
   const auto opened = open_session_file(path, start);
   if (const auto* problem = std::get_if<SessionProblem>(&opened)) {
-    return "--session: " + problem->message_en;
+    return "--session: " + in_language(language, problem->message_ja, problem->message_en);
   }
   const Session& session = std::get<OpenedSession>(opened).session;
   settings.inputs = session.inputs;
@@ -207,7 +207,7 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
 
 std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
                                                  ProjectionSettings& settings) {
-  if (auto problem = apply_session_file(args.session, settings)) return problem;
+  if (auto problem = apply_session_file(args.session, args.language, settings)) return problem;
   ProjectionInputs& s = settings.inputs;
   Cell& c = s.cell;
   Reader read;
@@ -223,7 +223,8 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   if (read.problem) return read.problem;
   if (!args.turn.empty()) s.turn = {d_cos(turn), d_sin(turn)};
   if (auto problem = apply_label_size(args.label_size, s)) return problem;
-  if (auto problem = apply_crystal_args(args.crystal, c, settings.crystal)) return problem;
+  if (auto problem = apply_crystal_args(args.crystal, c, settings.crystal, args.language))
+    return problem;
   s.space_group = settings.crystal.space_group;
   s.allowed_only = settings.crystal.allowed;
   apply_choices(args, settings);

@@ -7,6 +7,7 @@
 
 #include "app/cli_crystal.h"
 #include "model/inputs.h"
+#include "model/language.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
 #include "session/session.h"
@@ -29,6 +30,7 @@ struct ProjectionArgs {
   bool overbar = false;
   CrystalArgs crystal;
   std::string session, save_session;  // files
+  Language language = Language::en;    // of the refusals
 };
 
 CLI::Option* add_lattice_option(CLI::App& command, std::vector<std::string>& lattice);

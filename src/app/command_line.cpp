@@ -4,6 +4,19 @@
 
 namespace kyrenite {
 
+namespace {
+
+void add_language_option(CLI::App& command, std::string& lang) {
+  command
+      .add_option("--lang", lang,
+                  "language of the printed page's header (default ja) and of the messages "
+                  "(default en): ja (Japanese) or en (English). Given alone, without a command, "
+                  "it opens the window in that language instead of the system locale's")
+      ->check(CLI::IsMember({"ja", "en"}));
+}
+
+}  // namespace
+
 void define_command_line(CLI::App& app, CommandLine& request) {
   app.require_subcommand(1);
 
@@ -22,6 +35,7 @@ void define_command_line(CLI::App& app, CommandLine& request) {
   request.render->add_flag("--page", request.page,
                            "draw the printed A4 page: header, marks, labels, traces and net");
   add_projection_options(*request.render, request.projection);
+  add_language_option(*request.render, request.lang);
 
   request.table = app.add_subcommand(
       "table",
@@ -31,8 +45,19 @@ void define_command_line(CLI::App& app, CommandLine& request) {
   request.table->add_option("-o,--output", request.output, "write to F instead of standard output")
       ->type_name("F");
   add_projection_options(*request.table, request.projection);
+  add_language_option(*request.table, request.lang);
 
   request.angle = add_angle_command(app, request.angle_args);
+  add_language_option(*request.angle, request.lang);
+}
+
+std::optional<std::string> window_language_argument(int argc, char** argv) {
+  const std::string option = "--lang";
+  if (argc == 3 && argv[1] == option) return std::string(argv[2]);
+  if (argc == 2 && std::string(argv[1]).starts_with(option + "=")) {
+    return std::string(argv[1]).substr(option.size() + 1);
+  }
+  return std::nullopt;
 }
 
 // A number written "-.5" would read as the short option "-."; it is passed on as "-0.5".

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct CommandLine {
   std::string dpi;  // PNG resolution as typed; checked when applied
   bool axes = false;
   std::string output;
+  std::string lang;  // "ja" or "en"; empty: not given
   AngleArgs angle_args;
   CLI::App* render = nullptr;
   CLI::App* table = nullptr;
@@ -25,6 +27,10 @@ struct CommandLine {
 
 // Declares the commands and their options on `app`, storing what is parsed into `request`.
 void define_command_line(CLI::App& app, CommandLine& request);
+
+// The language value of `kyrenite --lang X` (or --lang=X), which opens the window; nothing for any
+// other command line.
+std::optional<std::string> window_language_argument(int argc, char** argv);
 
 // The arguments after the program name as CLI11 takes them, last first.
 std::vector<std::string> command_line_arguments(int argc, char** argv);

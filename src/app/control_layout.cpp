@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,27 +44,39 @@ struct StepperRow {
 constexpr Captioned kFrames[] = {
     {{"Frame1", nullptr, 6120, 600, 2655, 495}, "", Face::window_default},
     {{"Frame2", nullptr, 6600, 1080, 2175, 495}, "", Face::window_default},
-    {{"Frame3", nullptr, 8760, 600, 1335, 615}, "対称表示機能", Face::window_default},
-    {{"回転指定Frame", nullptr, 5520, 1800, 2295, 615}, "回転指定", Face::window_default},
-    {{"ウルフネット制御", nullptr, 0, 2640, 10215, 1215}, "ウルフネット制御", Face::window_default},
+    {{"Frame3", nullptr, 8760, 600, 1335, 615},
+     QT_TRANSLATE_NOOP("controls", "対称表示機能"),
+     Face::window_default},
+    {{"回転指定Frame", nullptr, 5520, 1800, 2295, 615},
+     QT_TRANSLATE_NOOP("controls", "回転指定"),
+     Face::window_default},
+    {{"ウルフネット制御", nullptr, 0, 2640, 10215, 1215},
+     QT_TRANSLATE_NOOP("controls", "ウルフネット制御"),
+     Face::window_default},
     // The projection and hemisphere row, right below the canvas, above the message lines.
     {{"投影法Frame", nullptr, 480, 10725, 3495, 375}, "", Face::window_default},
     {{"半球Frame", nullptr, 4080, 10725, 3255, 375}, "", Face::window_default},
     {{"プリンター設定", "PictureStereo", 0, 1560, 3855, 2775},
-     "プリンター設定",
+     QT_TRANSLATE_NOOP("controls", "プリンター設定"),
      Face::window_default},
 };
 
 constexpr Captioned kLabels[] = {
-    {{"格子定数", nullptr, 240, 240, 855, 375}, "格子定数", Face::mincho},
+    {{"格子定数", nullptr, 240, 240, 855, 375},
+     QT_TRANSLATE_NOOP("controls", "格子定数"),
+     Face::mincho},
     {{"格子定数a", nullptr, 1320, 240, 135, 255}, "a", Face::mincho},
     {{"格子定数b", nullptr, 2400, 240, 255, 255}, "b", Face::mincho},
     {{"格子定数c", nullptr, 3600, 240, 255, 375}, "c", Face::mincho},
-    {{"格子軸間角", nullptr, 240, 600, 975, 375}, "格子軸間角", Face::mincho},
+    {{"格子軸間角", nullptr, 240, 600, 975, 375},
+     QT_TRANSLATE_NOOP("controls", "格子軸間角"),
+     Face::mincho},
     {{"格子軸間角alpha", nullptr, 1200, 600, 255, 255}, "α", Face::mincho},
     {{"格子軸間角beta", nullptr, 2400, 600, 255, 255}, "β", Face::mincho},
     {{"格子軸間角gammma", nullptr, 3600, 600, 255, 255}, "γ", Face::mincho},
-    {{"投影方位", nullptr, 240, 1080, 975, 375}, "投影方位", Face::mincho},
+    {{"投影方位", nullptr, 240, 1080, 975, 375},
+     QT_TRANSLATE_NOOP("controls", "投影方位"),
+     Face::mincho},
     {{"投影方位h", nullptr, 1200, 960, 255, 375}, "h", Face::mincho},
     {{"投影方位k", nullptr, 2400, 960, 255, 375}, "k", Face::mincho},
     {{"投影方位l", nullptr, 3600, 960, 255, 375}, "ｌ", Face::mincho},
@@ -71,40 +84,80 @@ constexpr Captioned kLabels[] = {
     {{"投影方位khex", nullptr, 2400, 1440, 255, 255}, "k", Face::mincho},
     {{"投影方位jhex", nullptr, 3600, 1440, 255, 255}, "j", Face::mincho},
     {{"投影方位lhex", nullptr, 4800, 1440, 255, 255}, "l", Face::mincho},
-    {{"入射", nullptr, 5640, 840, 495, 255}, "入射", Face::window_default},
-    {{"投影", nullptr, 6120, 1200, 495, 255}, "投影", Face::window_default},
-    {{"Label1", nullptr, 4920, 240, 975, 375}, "Map径(cm)", Face::mincho},
-    {{"Label2_1", nullptr, 9000, 240, 855, 255}, "探索範囲", Face::mincho},
-    {{"Label3_1", nullptr, 8880, 1320, 855, 255}, "探索直径", Face::mincho},
-    {{"指数のサイズ", nullptr, 7920, 1800, 1215, 135}, "指数サイズ", Face::gothic},
-    {{"Label2_0", "ウルフネット制御", 120, 240, 375, 255}, "太線", Face::window_default},
-    {{"Label7", "ウルフネット制御", 1800, 240, 375, 255}, "間隔", Face::window_default},
-    {{"Label4_0", "ウルフネット制御", 2760, 240, 375, 255}, "太さ", Face::window_default},
-    {{"Label3_0", "ウルフネット制御", 5040, 240, 375, 255}, "細線", Face::window_default},
-    {{"Label6", "ウルフネット制御", 6720, 240, 375, 255}, "間隔", Face::window_default},
-    {{"Label5_0", "ウルフネット制御", 7800, 240, 375, 255}, "太さ", Face::window_default},
-    {{"方位指定", "回転指定Frame", 120, 240, 855, 255}, "方位指定", Face::window_default},
-    {{"自由回転", "回転指定Frame", 1080, 240, 735, 255}, "自由回転", Face::window_default},
-    {{"Label8", "プリンター設定", 240, 240, 1335, 255}, "プリンター定数", Face::window_default},
+    {{"入射", nullptr, 5640, 840, 495, 255},
+     QT_TRANSLATE_NOOP("controls", "入射"),
+     Face::window_default},
+    {{"投影", nullptr, 6120, 1200, 495, 255},
+     QT_TRANSLATE_NOOP("controls", "投影"),
+     Face::window_default},
+    {{"Label1", nullptr, 4920, 240, 975, 375},
+     QT_TRANSLATE_NOOP("controls", "Map径(cm)"),
+     Face::mincho},
+    {{"Label2_1", nullptr, 9000, 240, 855, 255},
+     QT_TRANSLATE_NOOP("controls", "探索範囲"),
+     Face::mincho},
+    {{"Label3_1", nullptr, 8880, 1320, 855, 255},
+     QT_TRANSLATE_NOOP("controls", "探索直径"),
+     Face::mincho},
+    {{"指数のサイズ", nullptr, 7920, 1800, 1215, 135},
+     QT_TRANSLATE_NOOP("controls", "指数サイズ"),
+     Face::gothic},
+    {{"Label2_0", "ウルフネット制御", 120, 240, 375, 255},
+     QT_TRANSLATE_NOOP("controls", "太線"),
+     Face::window_default},
+    {{"Label7", "ウルフネット制御", 1800, 240, 375, 255},
+     QT_TRANSLATE_NOOP("controls", "間隔"),
+     Face::window_default},
+    {{"Label4_0", "ウルフネット制御", 2760, 240, 375, 255},
+     QT_TRANSLATE_NOOP("controls", "太さ"),
+     Face::window_default},
+    {{"Label3_0", "ウルフネット制御", 5040, 240, 375, 255},
+     QT_TRANSLATE_NOOP("controls", "細線"),
+     Face::window_default},
+    {{"Label6", "ウルフネット制御", 6720, 240, 375, 255},
+     QT_TRANSLATE_NOOP("controls", "間隔"),
+     Face::window_default},
+    {{"Label5_0", "ウルフネット制御", 7800, 240, 375, 255},
+     QT_TRANSLATE_NOOP("controls", "太さ"),
+     Face::window_default},
+    {{"方位指定", "回転指定Frame", 120, 240, 855, 255},
+     QT_TRANSLATE_NOOP("controls", "方位指定"),
+     Face::window_default},
+    {{"自由回転", "回転指定Frame", 1080, 240, 735, 255},
+     QT_TRANSLATE_NOOP("controls", "自由回転"),
+     Face::window_default},
+    {{"Label8", "プリンター設定", 240, 240, 1335, 255},
+     QT_TRANSLATE_NOOP("controls", "プリンター定数"),
+     Face::window_default},
     {{"Label9", "プリンター設定", 360, 960, 1935, 255},
-     "ステレオ投影図の中心",
+     QT_TRANSLATE_NOOP("controls", "ステレオ投影図の中心"),
      Face::window_default},
     {{"Label10", "プリンター設定", 960, 1680, 255, 255}, "X", Face::window_default},
     {{"Label11", "プリンター設定", 2520, 2280, 255, 255}, "Y", Face::window_default},
-    {{"Label12", "プリンター設定", 240, 2040, 735, 255}, "Font Size", Face::window_default},
+    {{"Label12", "プリンター設定", 240, 2040, 735, 255},
+     QT_TRANSLATE_NOOP("controls", "Font Size"),
+     Face::window_default},
     // The crystal row, the last of the window.
-    {{"空間群ラベル", nullptr, 1440, 12160, 615, 255}, "空間群", Face::window_default},
+    {{"空間群ラベル", nullptr, 1440, 12160, 615, 255},
+     QT_TRANSLATE_NOOP("controls", "空間群"),
+     Face::window_default},
     {{"結晶", nullptr, 5160, 12160, 4575, 255}, "", Face::window_default},
 };
 
 constexpr Captioned kButtons[] = {
-    {{"計算", nullptr, 6360, 120, 615, 375}, "計算", Face::mincho},
-    {{"印刷", nullptr, 7080, 120, 615, 375}, "印刷", Face::mincho},
-    {{"印刷設定", nullptr, 7800, 120, 975, 375}, "印刷設定", Face::window_default},
-    {{"Command1", nullptr, 9240, 1680, 735, 375}, "終了", Face::window_default},
-    {{"ウルフネット", nullptr, 240, 1800, 1095, 495}, "ウルフネット非表示", Face::window_default},
+    {{"計算", nullptr, 6360, 120, 615, 375}, QT_TRANSLATE_NOOP("controls", "計算"), Face::mincho},
+    {{"印刷", nullptr, 7080, 120, 615, 375}, QT_TRANSLATE_NOOP("controls", "印刷"), Face::mincho},
+    {{"印刷設定", nullptr, 7800, 120, 975, 375},
+     QT_TRANSLATE_NOOP("controls", "印刷設定"),
+     Face::window_default},
+    {{"Command1", nullptr, 9240, 1680, 735, 375},
+     QT_TRANSLATE_NOOP("controls", "終了"),
+     Face::window_default},
+    {{"ウルフネット", nullptr, 240, 1800, 1095, 495},
+     QT_TRANSLATE_NOOP("controls", "ウルフネット非表示"),
+     Face::window_default},
     {{"ウルフネット設定", nullptr, 2400, 1800, 1095, 495},
-     "ウルフネット設定",
+     QT_TRANSLATE_NOOP("controls", "ウルフネット設定"),
      Face::window_default},
     {{"左回転", nullptr, 120, 6360, 375, 255}, "←", Face::window_default},
     {{"右回転", nullptr, 9720, 6360, 375, 255}, "→", Face::window_default},
@@ -113,7 +166,7 @@ constexpr Captioned kButtons[] = {
     {{"Command2", nullptr, 4800, 1800, 615, 225}, "▲", Face::window_default},
     {{"ウルフOK", "ウルフネット制御", 4800, 720, 855, 375}, "OK", Face::window_default},
     {{"プリンターOK", "プリンター設定", 1440, 2280, 855, 375}, "OK", Face::window_default},
-    {{"開く", nullptr, 480, 12100, 855, 375}, "開く…", Face::window_default},
+    {{"開く", nullptr, 480, 12100, 855, 375}, QT_TRANSLATE_NOOP("controls", "開く…"), Face::window_default},
 };
 
 // Text boxes with the text they show before start-up writes anything.
@@ -151,7 +204,7 @@ constexpr Captioned kBoxes[] = {
 };
 
 constexpr Captioned kCheckBoxes[] = {
-    {{"消滅則", nullptr, 3660, 12160, 1335, 255}, "消滅則", Face::window_default},
+    {{"消滅則", nullptr, 3660, 12160, 1335, 255}, QT_TRANSLATE_NOOP("controls", "消滅則"), Face::window_default},
 };
 
 constexpr StepperRow kSteppers[] = {
@@ -174,25 +227,33 @@ constexpr StepperRow kSteppers[] = {
 };
 
 constexpr OptionRow kOptions[] = {
-    {{"面方位投影", "Frame1", 120, 120, 1215, 255}, "面方位投影", true},
-    {{"軸方位投影", "Frame1", 1320, 120, 1215, 255}, "軸方位投影", false},
-    {{"面方位", "Frame2", 120, 120, 855, 255}, "面方位", true},
-    {{"軸方位", "Frame2", 1080, 120, 975, 255}, "軸方位", false},
+    {{"面方位投影", "Frame1", 120, 120, 1215, 255},
+     QT_TRANSLATE_NOOP("controls", "面方位投影"),
+     true},
+    {{"軸方位投影", "Frame1", 1320, 120, 1215, 255},
+     QT_TRANSLATE_NOOP("controls", "軸方位投影"),
+     false},
+    {{"面方位", "Frame2", 120, 120, 855, 255}, QT_TRANSLATE_NOOP("controls", "面方位"), true},
+    {{"軸方位", "Frame2", 1080, 120, 975, 255}, QT_TRANSLATE_NOOP("controls", "軸方位"), false},
     {{"対称表示機能", "Frame3", 120, 240, 495, 255}, "on", false},
     {{"非対称表示機能", "Frame3", 600, 240, 615, 255}, "off", true},
     {{"方位指定Option", "回転指定Frame", 840, 240, 255, 180}, "Option1", true},
     {{"自由回転Option", "回転指定Frame", 1920, 240, 255, 180}, "Option1", false},
-    {{"等角投影", "投影法Frame", 120, 60, 1575, 255}, "等角 (ウルフ)", true},
-    {{"等積投影", "投影法Frame", 1800, 60, 1575, 255}, "等積 (シュミット)", false},
-    {{"上半球", "半球Frame", 120, 60, 975, 255}, "上半球", true},
-    {{"下半球", "半球Frame", 1140, 60, 975, 255}, "下半球", false},
-    {{"両半球", "半球Frame", 2160, 60, 975, 255}, "両半球", false},
+    {{"等角投影", "投影法Frame", 120, 60, 1575, 255},
+     QT_TRANSLATE_NOOP("controls", "等角 (ウルフ)"),
+     true},
+    {{"等積投影", "投影法Frame", 1800, 60, 1575, 255},
+     QT_TRANSLATE_NOOP("controls", "等積 (シュミット)"),
+     false},
+    {{"上半球", "半球Frame", 120, 60, 975, 255}, QT_TRANSLATE_NOOP("controls", "上半球"), true},
+    {{"下半球", "半球Frame", 1140, 60, 975, 255}, QT_TRANSLATE_NOOP("controls", "下半球"), false},
+    {{"両半球", "半球Frame", 2160, 60, 975, 255}, QT_TRANSLATE_NOOP("controls", "両半球"), false},
 };
 
 // Label options: placement beside the label size, the bar notation in the row under the canvas.
 constexpr Captioned kChecks[] = {
-    {{"ラベル整理", nullptr, 9000, 2070, 1215, 255}, "ラベル整理", Face::gothic},
-    {{"上線表記", nullptr, 8800, 10725, 1415, 375}, "負数に上線", Face::gothic},
+    {{"ラベル整理", nullptr, 9000, 2070, 1215, 255}, QT_TRANSLATE_NOOP("controls", "ラベル整理"), Face::gothic},
+    {{"上線表記", nullptr, 8800, 10725, 1415, 375}, QT_TRANSLATE_NOOP("controls", "負数に上線"), Face::gothic},
 };
 
 QWidget* parent_of(QWidget& window, const Placed& at) {
@@ -210,9 +271,12 @@ void apply_face(QWidget& control, Face face) {
   if (face == Face::gothic) control.setFont(gothic_8_4pt());
 }
 
+// A caption in the application's language; the tables hold the Japanese ones.
+QString caption(const char* text) { return QCoreApplication::translate("controls", text); }
+
 template <class Control>
 Control* make(QWidget& window, const Captioned& row, const TwipsScale& scale) {
-  auto* control = new Control(QString::fromUtf8(row.caption), parent_of(window, row.at));
+  auto* control = new Control(caption(row.caption), parent_of(window, row.at));
   place(*control, row.at, scale);
   apply_face(*control, row.face);
   return control;
@@ -227,7 +291,7 @@ void build_options(QWidget& window, const TwipsScale& scale) {
       group = new QButtonGroup(frame);
       group->setObjectName(group_name);
     }
-    auto* option = new QRadioButton(QString::fromUtf8(row.caption), frame);
+    auto* option = new QRadioButton(caption(row.caption), frame);
     place(*option, row.at, scale);
     option->setChecked(row.selected);
     group->addButton(option);
@@ -267,6 +331,33 @@ void build_controls(QWidget& window, const TwipsScale& scale) {
   for (const Captioned& row : kCheckBoxes) make<QCheckBox>(window, row, scale);
   build_options(window, scale);
   for (const Captioned& row : kChecks) make<QCheckBox>(window, row, scale);
+}
+
+void retranslate_controls(QWidget& window) {
+  // Single letters and symbols (a, α, h, ←) read the same in every language, and handlers change
+  // some of them (h k l and u v w): they are left as they stand.
+  const auto named = [&window](const Placed& at, const char* text) -> QWidget* {
+    if (QString::fromUtf8(text).size() <= 1) return nullptr;
+    return window.findChild<QWidget*>(QString::fromUtf8(at.name));
+  };
+  for (const Captioned& row : kFrames) {
+    if (auto* frame = qobject_cast<QGroupBox*>(named(row.at, row.caption)))
+      frame->setTitle(caption(row.caption));
+  }
+  for (const Captioned& row : kLabels) {
+    if (auto* label = qobject_cast<QLabel*>(named(row.at, row.caption)))
+      label->setText(caption(row.caption));
+  }
+  for (const Captioned& row : kButtons) {
+    if (auto* button = qobject_cast<QPushButton*>(named(row.at, row.caption))) {
+      button->setText(caption(row.caption));
+    }
+  }
+  for (const OptionRow& row : kOptions) {
+    if (auto* option = qobject_cast<QRadioButton*>(named(row.at, row.caption))) {
+      option->setText(caption(row.caption));
+    }
+  }
 }
 
 }  // namespace kyrenite

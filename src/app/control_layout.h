@@ -16,4 +16,8 @@ QFont gothic_8_4pt();
 // need a child named "PictureStereo" to exist already.
 void build_controls(QWidget& window, const TwipsScale& scale);
 
+// Sets every caption of the layout again in the application's current language, as built.
+// Captions that handlers change afterwards are theirs to set again.
+void retranslate_controls(QWidget& window);
+
 }  // namespace kyrenite

@@ -16,9 +16,10 @@ constexpr const char* kOwnTip = "kyrenite_own_tip";
 
 QString used_value_tip(const QLineEdit& box) {
   const std::string text = box.text().toStdString();
-  QString tip = QString("この欄の数として読めるのは先頭の部分だけです。使われる値: %1")
+  QString tip = Form1Stereo::tr("この欄の数として読めるのは先頭の部分だけです。使われる値: %1")
                     .arg(QString::fromStdString(number_to_text(text_to_number(text))));
-  if (box.text().contains(',')) tip += "\n小数点にはピリオド「.」を使ってください（例: 3.21）";
+  if (box.text().contains(','))
+    tip += "\n" + Form1Stereo::tr("小数点にはピリオド「.」を使ってください（例: 3.21）");
   return tip;
 }
 
@@ -63,14 +64,14 @@ void Form1Stereo::connect_entry_checks() {
 
 void Form1Stereo::on_four_index_enter() {
   const TypedFourIndices typed{box_number(ui_.hhex), box_number(ui_.khex), box_number(ui_.jhex),
-                          box_number(ui_.lhex)};
+                               box_number(ui_.lhex)};
   const bool plane = state_.inputs.direction_kind == DirectionKind::plane;
   const auto direction =
       plane ? plane_from_four_indices(typed) : direction_from_four_indices(typed);
   for (QLineEdit* box : ui_.four_index_boxes()) box->setModified(false);
   if (!direction) {
-    show_message(plane ? "四指数 (h k i l) の i は −(h+k) にしてください"
-                       : "四指数 [u v t w] の t は −(u+v) にしてください");
+    show_message(plane ? tr("四指数 (h k i l) の i は −(h+k) にしてください")
+                       : tr("四指数 [u v t w] の t は −(u+v) にしてください"));
     return;
   }
   clear_message();

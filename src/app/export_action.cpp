@@ -1,10 +1,11 @@
 #include "app/export_action.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QShortcut>
 
 #include "app/form1stereo.h"
+#include "app/window_action.h"
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
 #include "scene/conventions.h"
@@ -29,27 +30,28 @@ std::optional<QString> save_canvas_picture(const DisplayList& canvas,
   const std::string file = path.toStdString();
   const auto format = picture_format(file);
   if (!format || *format == PictureFormat::json) {
-    return QStringLiteral("保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）");
+    return ExportAction::tr("保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）");
   }
   const QtTextMetrics metrics;
   DisplayList picture(canvas.width(), canvas.height() + kCaptionBand, metrics);
   caption_canvas(canvas, inputs, picture);
   if (write_picture(picture, file, *format, kPngDpi, conventions_line(inputs))) {
-    return QStringLiteral("図を保存できませんでした。保存先のフォルダーと名前を確かめてください");
+    return ExportAction::tr("図を保存できませんでした。保存先のフォルダーと名前を確かめてください");
   }
   return std::nullopt;
 }
 
 ExportAction::ExportAction(Form1Stereo& window) : QObject(&window), window_(window) {
-  auto* shortcut = new QShortcut(QKeySequence::Save, &window);
-  connect(shortcut, &QShortcut::activated, this, [this] { on_save(); });
+  auto* action = add_window_action(window, "save_picture_action", QKeySequence::Save,
+                                   [] { return tr("図を保存…"); });
+  connect(action, &QAction::triggered, this, [this] { on_save(); });
 }
 
 void ExportAction::on_save() {
   window_.confirm_entries();
   QString filter;
   const QString path =
-      QFileDialog::getSaveFileName(&window_, "図を保存（PNG は 300 dpi）", "kyrenite.svg",
+      QFileDialog::getSaveFileName(&window_, tr("図を保存（PNG は 300 dpi）"), "kyrenite.svg",
                                    "SVG (*.svg);;PNG, 300 dpi (*.png);;PDF (*.pdf)", &filter);
   if (path.isEmpty()) return;
   if (const auto failure = save_canvas_picture(window_.canvas_list(), window_.state().inputs,

@@ -1,18 +1,24 @@
 #include "app/form1stereo.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "app/canvas_widget.h"
+#include "app/caption_fit.h"
 #include "app/control_layout.h"
 #include "app/controllers.h"
 #include "app/crystal_controls.h"
+#include "app/language.h"
 #include "app/opening_picture.h"
 #include "app/stepper.h"
+#include "app/window_action.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
 #include "model/text_rules.h"
@@ -95,15 +101,29 @@ void Form1Stereo::build() {
   opening->raise();
 
   canvas_->list().set_metrics(*metrics_);
-  canvas_->set_hint("「計算」を押すとステレオ投影図を描きます");
+  canvas_->set_hint(tr("「計算」を押すとステレオ投影図を描きます"));
+  fit_captions(*this);
+}
+
+void Form1Stereo::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
+}
+
+void Form1Stereo::retranslate() {
+  retranslate_controls(*this);
+  if (!state_.computed()) canvas_->set_hint(tr("「計算」を押すとステレオ投影図を描きます"));
+  if (!ui_.面方位投影->isChecked()) set_direction_captions(false);
+  emit retranslated();
+  fit_captions(*this);
 }
 
 void Form1Stereo::connect_handlers() {
   connect(ui_.計算, &QPushButton::clicked, this, [this] { on_計算_click(); });
-  connect(ui_.Command1, &QPushButton::clicked, this, [this] {
-    close();
-    QCoreApplication::quit();
-  });
+  connect(ui_.Command1, &QPushButton::clicked, this, [this] { quit(); });
+  QAction* quit_action =
+      add_window_action(*this, "quit_action", QKeySequence::Quit, [] { return tr("終了"); });
+  connect(quit_action, &QAction::triggered, this, [this] { quit(); });
   connect(timer_, &QTimer::timeout, this, [this] {
     timer_->stop();
     show_main_screen();
@@ -113,19 +133,31 @@ void Form1Stereo::connect_handlers() {
   attach_controllers(*this);
 }
 
+void Form1Stereo::quit() {
+  window()->close();
+  QCoreApplication::quit();
+}
+
 void Form1Stereo::set_visible(std::initializer_list<const char*> names, bool visible) {
   for (const char* name : names) findChild<QWidget*>(QString::fromUtf8(name))->setVisible(visible);
 }
 
 QSize Form1Stereo::inner_size(double width_twips, double height_twips) const {
-  // Sizes are given for the whole window; take off what the frame adds, once it has one.
-  const QSize frame = frameGeometry().size() - geometry().size();
-  return {scale_.px(width_twips) - frame.width(), scale_.px(height_twips) - frame.height()};
+  // Sizes are given for the whole window; take off what the frame adds, once it has one. A main
+  // window holding this one adds its menu bar above the laid-out area, which keeps its size.
+  const QWidget* top = window();
+  const QSize frame = top->frameGeometry().size() - top->geometry().size();
+  int above = 0;
+  if (const auto* main = qobject_cast<const QMainWindow*>(top)) {
+    const QWidget* menu = main->menuWidget();
+    if (menu && menu->isVisibleTo(main)) above = menu->sizeHint().height();
+  }
+  return {scale_.px(width_twips) - frame.width(), scale_.px(height_twips) - frame.height() + above};
 }
 
 void Form1Stereo::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (timer_->isActive()) setFixedSize(inner_size(kOpeningWidth, kOpeningHeight));
+  if (timer_->isActive()) window()->setFixedSize(inner_size(kOpeningWidth, kOpeningHeight));
 }
 
 void Form1Stereo::closeEvent(QCloseEvent* event) {
@@ -145,7 +177,7 @@ void Form1Stereo::start_up() {
   start_wulff_defaults();
 
   set_visible({"プリンター設定", "PictureStereo"}, false);
-  setFixedSize(inner_size(kOpeningWidth, kOpeningHeight));
+  window()->setFixedSize(inner_size(kOpeningWidth, kOpeningHeight));
 
   ProjectionInputs& in = state_.inputs;
   in.cell = Cell{};
@@ -200,16 +232,18 @@ void Form1Stereo::start_printer_defaults() {
 
 void Form1Stereo::show_main_screen() {
   timer_->stop();
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  emit main_screen_opening();
+  QWidget* top = window();
+  top->setMinimumSize(0, 0);
+  top->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   set_visible({"Image1", "OpeningFrame1"}, false);
   set_visible(kMainScreenControls, true);
   set_visible({"ウルフネット", "ウルフネット制御"}, false);
   set_visible(
       {"回転指定Frame", "PictureStereo", "画面指数サイズ", "画面フォント変更", "指数のサイズ"},
       true);
-  resize(inner_size(kMainWidth, kMainHeight));
-  move(0, 0);
+  top->resize(inner_size(kMainWidth, kMainHeight));
+  top->move(0, 0);
   emit main_screen_shown();
 }
 
@@ -224,7 +258,7 @@ void Form1Stereo::open_crystal_on_main_screen(const QString& path) {
 bool Form1Stereo::recompute() {
   confirm_entries();
   if (const auto problem = check_inputs(state_.inputs)) {
-    show_message(QString::fromStdString(problem->message_ja));
+    show_message(message_of(*problem));
     return false;
   }
   ui_.ウルフネット->show();

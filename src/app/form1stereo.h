@@ -54,6 +54,8 @@ class Form1Stereo : public QWidget {
   // action never reads a stale value. Every handler that reads the inputs calls it first.
   void confirm_entries();
   void show_main_screen();
+  // Ends the program at once, as 終了 does: nothing is asked and nothing is saved.
+  void quit();
 
   // A text box's value and its rewriting, by the program's number rules.
   static void write_box(QLineEdit* box, double value);
@@ -68,6 +70,9 @@ class Form1Stereo : public QWidget {
   QAction* open_crystal_action() const;
   bool open_crystal(const QString& path);
   void open_crystal_on_main_screen(const QString& path);
+  // Sets every caption and text again in the application's current language and fits each
+  // caption to its box; runs by itself when the language changes.
+  void retranslate();
 
   // The input-error line under the canvas.
   void show_message(const QString& text);
@@ -80,10 +85,17 @@ class Form1Stereo : public QWidget {
   void closing();
   // The opening picture has given way to the main screen.
   void main_screen_shown();
+  // The captions have been set again in a new language: whoever shows text of their own sets it
+  // again now.
+  void retranslated();
+  // The opening picture gives way to the main screen: whatever holds the window shows its own
+  // parts now (the menu bar).
+  void main_screen_opening();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void build();

@@ -44,6 +44,7 @@ MeasureControls::MeasureControls(Form1Stereo& window) : QObject(&window), window
             if (keys.testFlag(Qt::ControlModifier)) on_select(x, y);
           });
   connect(&window, &Form1Stereo::recomputed, this, [this] { on_recomputed(); });
+  connect(&window, &Form1Stereo::retranslated, this, [this] { show_readout(); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
   connect(escape, &QShortcut::activated, this, [this] { on_clear(); });
 }

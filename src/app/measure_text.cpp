@@ -1,5 +1,6 @@
 #include "app/measure_text.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +14,11 @@ std::string fixed(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
+}
+
+// A phrase in the window's language.
+std::string phrase(const char* japanese) {
+  return QCoreApplication::translate("measure", japanese).toStdString();
 }
 
 std::string degrees(double value) { return fixed(value, 2) + "°"; }
@@ -32,8 +38,9 @@ Vec3 as_vector(const Indices& index) {
 
 std::string common_line(const IndexedVector& first, const Measurement& m, bool hexagonal) {
   const bool planes = first.kind == DirectionKind::plane;
-  const std::string label = planes ? "共通の晶帯軸 " : "共通の面 ";
-  if (!m.common) return label + "なし（平行）";
+  const std::string label = planes ? phrase(QT_TRANSLATE_NOOP("measure", "共通の晶帯軸 "))
+                                   : phrase(QT_TRANSLATE_NOOP("measure", "共通の面 "));
+  if (!m.common) return label + phrase(QT_TRANSLATE_NOOP("measure", "なし（平行）"));
   return label + written(planes ? DirectionKind::axis : DirectionKind::plane, *m.common, hexagonal);
 }
 
@@ -48,12 +55,13 @@ std::string mark_description(const MetricCell& cell, bool hexagonal, const Index
   const Vec3 index = as_vector(mark.index);
   std::string text = mark_name(mark, hexagonal);
   if (const auto angle = cell.angle_deg({mark.kind, index}, centre)) {
-    text += "\n中心方向から " + degrees(*angle);
+    text += "\n" + phrase(QT_TRANSLATE_NOOP("measure", "中心方向から ")) + degrees(*angle);
   }
   if (mark.kind == DirectionKind::plane) {
-    if (const auto d = cell.d_spacing(index)) text += "\n面間隔 d = " + fixed(*d, 4);
+    if (const auto d = cell.d_spacing(index))
+      text += "\n" + phrase(QT_TRANSLATE_NOOP("measure", "面間隔 d = ")) + fixed(*d, 4);
   } else {
-    text += "\n長さ " + fixed(cell.length(index), 4);
+    text += "\n" + phrase(QT_TRANSLATE_NOOP("measure", "長さ ")) + fixed(cell.length(index), 4);
   }
   return text;
 }
@@ -63,22 +71,29 @@ std::string selection_readout(const MetricCell& cell, bool hexagonal,
   const auto& marks = selection.marks();
   if (marks.empty()) return {};
   const std::string first = mark_name(marks[0], hexagonal);
-  if (marks.size() == 1) return first + "\nCtrl+クリックでもう一つ選ぶと角度を測ります";
+  if (marks.size() == 1)
+    return first + "\n" +
+           phrase(QT_TRANSLATE_NOOP("measure", "Ctrl+クリックでもう一つ選ぶと角度を測ります"));
   const std::string second = mark_name(marks[1], hexagonal);
   const auto m = measure(cell, marks[0], marks[1]);
   if (!m) return first + "\n" + second;
   if (marks[0].kind == marks[1].kind) {
-    return first + " と " + second + " のなす角 " + degrees(m->angle_deg) + "\n" +
+    return first + phrase(QT_TRANSLATE_NOOP("measure", " と ")) + second +
+           phrase(QT_TRANSLATE_NOOP("measure", " のなす角 ")) + degrees(m->angle_deg) + "\n" +
            common_line(marks[0], *m, hexagonal);
   }
   // The marks are a plane's normal and a direction; the plane itself lies 90° from its normal.
   const bool plane_first = marks[0].kind == DirectionKind::plane;
   const std::string& plane = plane_first ? first : second;
   const std::string& direction = plane_first ? second : first;
-  const std::string normal_line =
-      "法線 " + plane + " と方向 " + direction + " のなす角 " + degrees(m->angle_deg);
-  const std::string plane_line =
-      "面 " + plane + " と方向 " + direction + " のなす角 " + degrees(std::fabs(90 - m->angle_deg));
+  const std::string normal_line = phrase(QT_TRANSLATE_NOOP("measure", "法線 ")) + plane +
+                                  phrase(QT_TRANSLATE_NOOP("measure", " と方向 ")) + direction +
+                                  phrase(QT_TRANSLATE_NOOP("measure", " のなす角 ")) +
+                                  degrees(m->angle_deg);
+  const std::string plane_line = phrase(QT_TRANSLATE_NOOP("measure", "面 ")) + plane +
+                                 phrase(QT_TRANSLATE_NOOP("measure", " と方向 ")) + direction +
+                                 phrase(QT_TRANSLATE_NOOP("measure", " のなす角 ")) +
+                                 degrees(std::fabs(90 - m->angle_deg));
   return normal_line + "\n" + plane_line;
 }
 

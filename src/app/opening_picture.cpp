@@ -1,5 +1,6 @@
 #include "app/opening_picture.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,7 +76,8 @@ QImage make_opening_picture() {
   QFont subtitle("IPAPMincho");
   subtitle.setPixelSize(20);
   p.setFont(subtitle);
-  p.drawText(QRect(288, 140, 260, 30), Qt::AlignLeft | Qt::AlignVCenter, "ステレオ投影図");
+  p.drawText(QRect(288, 140, 260, 30), Qt::AlignLeft | Qt::AlignVCenter,
+             QCoreApplication::translate("opening", "ステレオ投影図"));
   p.setPen(QColor(200, 215, 240));
   subtitle.setPixelSize(14);
   p.setFont(subtitle);

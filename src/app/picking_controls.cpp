@@ -4,6 +4,7 @@
 
 #include "app/canvas_widget.h"
 #include "app/form1stereo.h"
+#include "app/language.h"
 #include "geometry/input_check.h"
 #include "projection/picking.h"
 
@@ -23,7 +24,7 @@ bool PickingControls::inputs_usable() {
   window_.confirm_entries();
   if (!window_.state().computed()) return false;
   if (const auto problem = check_inputs(window_.state().inputs)) {
-    window_.show_message(QString::fromStdString(problem->message_ja));
+    window_.show_message(message_of(*problem));
     return false;
   }
   return true;

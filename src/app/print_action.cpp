@@ -1,5 +1,6 @@
 #include "app/print_action.h"
 
+#include <QAction>
 #include <QDir>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -9,6 +10,8 @@
 
 #include "app/form1stereo.h"
 #include "crystal/crystal_note.h"
+#include "app/language.h"
+#include "app/window_action.h"
 #include "model/constants.h"
 #include "render/page_painting.h"
 #include "render/qt_text_metrics.h"
@@ -26,9 +29,9 @@ std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer) {
   const QtTextMetrics metrics;
   DisplayList page(paper.width() * kTwipsPerPoint, paper.height() * kTwipsPerPoint, metrics);
   print_projection(s.inputs, s.last ? s.last->tables : Tables{}, s.net, s.printer, page,
-                   crystal_notes(s.crystal, s.inputs.space_group));
+                   crystal_notes(s.crystal, s.inputs.space_group), current_language());
   if (paint_page(page, printer)) {
-    return QStringLiteral(
+    return PrintAction::tr(
         "印刷できませんでした。プリンターまたは出力先のファイルを確かめてください");
   }
   return std::nullopt;
@@ -36,6 +39,9 @@ std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer) {
 
 PrintAction::PrintAction(Form1Stereo& window) : QObject(&window), window_(window) {
   connect(window.ui().印刷, &QPushButton::clicked, this, [this] { on_click(); });
+  auto* action =
+      add_window_action(window, "print_action", QKeySequence::Print, [] { return tr("印刷…"); });
+  connect(action, &QAction::triggered, this, [this] { on_click(); });
 }
 
 void PrintAction::on_click() {
@@ -44,7 +50,7 @@ void PrintAction::on_click() {
   printer.setResolution(kPrinterDpi);
   // Without a printer the dialog can still print to a PDF file.
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    window_.show_message("プリンターが見つかりません。PDF ファイルへの印刷を選べます");
+    window_.show_message(tr("プリンターが見つかりません。PDF ファイルへの印刷を選べます"));
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir::home().filePath("kyrenite.pdf"));
   }

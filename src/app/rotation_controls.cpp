@@ -7,6 +7,7 @@
 
 #include "app/canvas_widget.h"
 #include "app/form1stereo.h"
+#include "app/language.h"
 
 namespace kyrenite {
 namespace {
@@ -23,9 +24,6 @@ constexpr TiltControl kTiltControls[] = {
     {&Controls::下回転, Qt::Key_Down, Tilt::down},
     {&Controls::上回転, Qt::Key_Up, Tilt::up},
 };
-
-const QString kZeroIndices =
-    QStringLiteral("この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります");
 
 }  // namespace
 
@@ -64,8 +62,10 @@ void RotationControls::on_tilt(Tilt tilt) {
   if (!s.computed()) return;
   const TiltOutcome outcome = tilt_view(s.inputs, s.last->frame, tilt);
   if (!outcome.done()) {
-    window_.show_message(outcome.problem ? QString::fromStdString(outcome.problem->message_ja)
-                                         : kZeroIndices);
+    window_.show_message(
+        outcome.problem
+            ? message_of(*outcome.problem)
+            : tr("この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります"));
     return;
   }
   s.inputs.direction = outcome.direction;

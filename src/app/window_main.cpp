@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "app/form1stereo.h"
+#include "app/language.h"
+#include "app/main_window.h"
 #include "render/fonts.h"
 
 namespace kyrenite {
@@ -21,17 +23,22 @@ bool names_crystal_file(int argc, char** argv) {
   return strncasecmp(tail.data(), kExtension.data(), kExtension.size()) == 0;
 }
 
-int run_window(int argc, char** argv, const char* crystal_file) {
-  QApplication application(argc, argv);
-  QCoreApplication::setOrganizationName("Kyrenite");
-  QCoreApplication::setApplicationName("kyrenite");
+void set_window_fonts() {
   install_font_substitutions();
   // The window's own face, as on a Japanese desktop: a proportional Gothic at 9 points. The
   // toolkit's Latin default is wider and clips the captions laid out for it.
   QApplication::setFont(QFont(QString::fromUtf8("ＭＳ Ｐゴシック"), 9));
-  Form1Stereo window;
+}
+
+int run_window(int argc, char** argv, const char* crystal_file, std::optional<Language> language) {
+  QApplication application(argc, argv);
+  QCoreApplication::setOrganizationName("Kyrenite");
+  QCoreApplication::setApplicationName("kyrenite");
+  set_window_fonts();
+  set_language(language.value_or(system_language()));
+  MainWindow window;
   // The name as the system gave it, which need not be UTF-8.
-  if (crystal_file) window.open_crystal_on_main_screen(QFile::decodeName(crystal_file));
+  if (crystal_file) window.form().open_crystal_on_main_screen(QFile::decodeName(crystal_file));
   window.show();
   return QApplication::exec();
 }

@@ -2,6 +2,9 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
+
+#include "app/caption_fit.h"
 
 namespace kyrenite {
 
@@ -17,7 +20,9 @@ void WrappingButton::paintEvent(QPaintEvent*) {
   const QRect area = rect().adjusted(2, 1, -2, -1);
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-  painter.drawText(area, Qt::AlignCenter | Qt::TextWrapAnywhere, text());
+  QTextLayout layout(text(), font());
+  const QSizeF needs = lay_out_caption(layout, area.width(), true);
+  layout.draw(&painter, QPointF(area.left(), area.top() + (area.height() - needs.height()) / 2));
 }
 
 }  // namespace kyrenite

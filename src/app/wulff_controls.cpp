@@ -1,11 +1,15 @@
 #include "app/wulff_controls.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/canvas_widget.h"
+#include "app/caption_fit.h"
 #include "app/form1stereo.h"
+#include "app/language.h"
 #include "app/stepper.h"
+#include "app/window_action.h"
 #include "wulffnet/style_stepper.h"
 
 namespace kyrenite {
@@ -19,6 +23,30 @@ WulffControls::WulffControls(Form1Stereo& window) : QObject(&window), window_(wi
     connect(ui.style_steppers[i], &Stepper::position_changed, this,
             [this, i](int position) { on_style_step(i + 4, position); });
   }
+  connect(&window, &Form1Stereo::retranslated, this, [this] { on_retranslated(); });
+
+  // The same switch as a checkable action; like the button it is there once a picture is.
+  action_ = add_window_action(window, "wulff_net_action", QKeySequence(),
+                              [] { return tr("ウルフネット"); });
+  action_->setCheckable(true);
+  action_->setEnabled(false);
+  connect(action_, &QAction::triggered, this, [this] { on_switch_click(); });
+  connect(&window, &Form1Stereo::recomputed, action_, [this] { action_->setEnabled(true); });
+}
+
+QString WulffControls::switch_caption(bool net_on) {
+  return net_on ? tr("ウルフネット表示") : tr("ウルフネット非表示");
+}
+
+void WulffControls::on_retranslated() {
+  const WindowState& s = window_.state();
+  window_.ui().ウルフネット->setText(switch_caption(s.net.on));
+  // The colour and line-type boxes name their setting; the style steppers have set them all.
+  for (int stepper = 4; stepper <= 11; ++stepper) {
+    if (window_.ui().style_boxes[stepper - 4]->text().isEmpty()) continue;
+    const std::string text = net_style_text(s.net.style, stepper, current_language());
+    window_.ui().style_boxes[stepper - 4]->setText(QString::fromStdString(text));
+  }
 }
 
 void WulffControls::on_switch_click() {
@@ -27,7 +55,9 @@ void WulffControls::on_switch_click() {
   QPushButton* settings = window_.ui().ウルフネット設定;
   if (!s.net.on) {
     s.net.on = true;
-    button->setText("ウルフネット表示");
+    action_->setChecked(true);
+    button->setText(switch_caption(true));
+    fit_caption(*button);
     settings->show();
     if (s.computed()) {
       window_.recompute();
@@ -37,7 +67,9 @@ void WulffControls::on_switch_click() {
     return;
   }
   s.net.on = false;
-  button->setText("ウルフネット非表示");
+  action_->setChecked(false);
+  button->setText(switch_caption(false));
+  fit_caption(*button);
   settings->hide();
   window_.canvas_list().Cls();
   window_.canvas().update();
@@ -55,8 +87,8 @@ void WulffControls::on_ok_click() {
 
 void WulffControls::on_style_step(int stepper, int position) {
   WindowState& s = window_.state();
-  const std::string text =
-      step_net_style(s.net.style, stepper, position, s.style_memory[stepper - 4]);
+  const std::string text = step_net_style(s.net.style, stepper, position,
+                                          s.style_memory[stepper - 4], current_language());
   window_.ui().style_boxes[stepper - 4]->setText(QString::fromStdString(text));
 }
 

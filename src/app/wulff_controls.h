@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+class QAction;
+
 namespace kyrenite {
 
 class Form1Stereo;
@@ -17,10 +19,13 @@ class WulffControls : public QObject {
 
  private:
   void on_switch_click();
+  void on_retranslated();
+  static QString switch_caption(bool net_on);
   void on_ok_click();
   void on_style_step(int stepper, int position);
 
   Form1Stereo& window_;
+  QAction* action_ = nullptr;
 };
 
 }  // namespace kyrenite

@@ -16,29 +16,77 @@ constexpr double kHeaderFontSize = 12;
 constexpr double kConventionsFontSize = 9;
 constexpr double kCentreMarkRadius = 30;
 
-void print_header(const ProjectionInputs& s, const std::vector<std::string>& notes, Surface& pr) {
+// The header's words; the Japanese ones are the program's own, the English ones follow them
+// line by line.
+struct HeaderWords {
+  const char* indent;
+  const char* title;
+  const char* lattice;
+  const char* b;
+  const char* c;
+  const char* angles;
+  const char* beta;
+  const char* gamma;
+  const char* direction;
+  const char* plane_kind;
+  const char* axis_kind;
+  const char* planes_shown;
+  const char* axes_shown;
+};
+
+constexpr HeaderWords kJapaneseHeader = {"　　　　",
+                                         "　　　　Kyrenite　Ver. 1.0",
+                                         "　　　　格子定数 a:",
+                                         " b:",
+                                         " c",
+                                         "　　　　軸間角 alpha:",
+                                         " beta:",
+                                         " gamma:",
+                                         "　　　　投影方位",
+                                         "   面方位投影",
+                                         "   軸方位投影",
+                                         "　　　　面方位表示",
+                                         "　　　　軸方位表示"};
+
+constexpr HeaderWords kEnglishHeader = {"        ",
+                                        "        Kyrenite  Ver. 1.0",
+                                        "        Lattice constants a:",
+                                        " b:",
+                                        " c:",
+                                        "        Axial angles alpha:",
+                                        " beta:",
+                                        " gamma:",
+                                        "        Projection direction",
+                                        "   plane normal",
+                                        "   lattice direction",
+                                        "        plane poles shown",
+                                        "        zone axes shown"};
+
+void print_header(const ProjectionInputs& s, const std::vector<std::string>& notes,
+                  Language language, Surface& pr) {
+  const HeaderWords& w = in_language(language, kJapaneseHeader, kEnglishHeader);
   const Cell& c = s.cell;
   const bool plane = s.direction_kind == DirectionKind::plane;
   pr.CurrentX = 0;
   pr.CurrentY = 0;
   pr.Print({{"  ", '\n'}});
   pr.Print({{" ", '\n'}});
-  pr.Print({{"　　　　Kyrenite　Ver. 1.0", '\n'}});
-  pr.Print({"　　　　格子定数 a:", c.at, " b:", c.bt, " c", {c.ct, '\n'}});
-  pr.Print({"　　　　軸間角 alpha:", c.alphat, " beta:", c.betat, " gamma:", {c.gammat, '\n'}});
-  pr.Print({{"　　　　投影方位", ','},
+  pr.Print({{w.title, '\n'}});
+  pr.Print({w.lattice, c.at, w.b, c.bt, w.c, {c.ct, '\n'}});
+  pr.Print({w.angles, c.alphat, w.beta, c.betat, w.gamma, {c.gammat, '\n'}});
+  pr.Print({{w.direction, ','},
             {s.direction.x, ','},
             {s.direction.y, ','},
             s.direction.z,
-            plane ? "   面方位投影" : "   軸方位投影",
-            {s.shown == ShownKind::planes ? "　　　　面方位表示" : "　　　　軸方位表示", '\n'}});
+            plane ? w.plane_kind : w.axis_kind,
+            {s.shown == ShownKind::planes ? w.planes_shown : w.axes_shown, '\n'}});
   // The page always was equal-angle and upper; any other choice is stated under the header, with
   // the notes, in a size that keeps the lines on the paper.
   std::vector<std::string> lines;
   if (!has_default_conventions(s)) lines.push_back(conventions_line(s));
   lines.insert(lines.end(), notes.begin(), notes.end());
   if (lines.empty()) return;
-  const double indent = pr.TextWidth("　　　　");
+  const double indent = pr.TextWidth(w.indent);
   pr.FontSize = kConventionsFontSize;
   for (const std::string& line : lines) {
     pr.CurrentX = indent;
@@ -50,12 +98,12 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
 
 void print_projection(const ProjectionInputs& inputs, const Tables& tables, const WulffNet& net,
                       const PrinterSettings& settings, Surface& pr,
-                      const std::vector<std::string>& notes) {
+                      const std::vector<std::string>& notes, Language language) {
   const Target page{pr, printer_placement(inputs.MapD, settings), Device::printer};
   const Placement& at = page.placement;
   pr.FontSize = kHeaderFontSize;
   pr.FontName = "MS Mincho";
-  print_header(inputs, notes, pr);
+  print_header(inputs, notes, language, pr);
   pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.MapD * kPrimitiveRadius);
 
   pr.FontSize = settings.pr_font_size;

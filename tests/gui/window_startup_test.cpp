@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/canvas_widget.h"
+#include "app/caption_fit.h"
 #include "window_support.h"
 
 using namespace kyrenite;
@@ -310,12 +311,14 @@ class WindowStartupTest : public QObject {
     QCOMPARE(caption_of(r.kind, control), QString(r.caption));
     if (r.face == 'M') {
       QCOMPARE(control->font().family(), QString("ＭＳ Ｐ明朝"));
-      QCOMPARE(control->font().pointSizeF(), 9.0);
+      QCOMPARE(laid_out_points(*control), 9.0);
     }
     if (r.face == 'G') {
       QCOMPARE(control->font().family(), QString("ＭＳ Ｐゴシック"));
-      QCOMPARE(control->font().pointSizeF(), 8.4);
+      QCOMPARE(laid_out_points(*control), 8.4);
     }
+    // A caption too wide for its box is shown smaller, never larger.
+    QVERIFY(control->font().pointSizeF() <= laid_out_points(*control));
   }
 
   void the_canvas_is_blank_white_and_sized_in_twips() {

@@ -120,6 +120,26 @@ TEST_F(PrintPageTest, BeforeAnyComputationPrintsHeaderPrimitiveAndCentreMark) {
   EXPECT_TRUE(page.ended());
 }
 
+// The English header says the same in the same places: lattice, angles, direction and options.
+TEST_F(PrintPageTest, EnglishHeaderFollowsTheSameLines) {
+  s.cell = {2, 3, 4, 90, 90, 120};
+  s.direction_kind = DirectionKind::axis;
+  s.shown = ShownKind::axes;
+  print_projection(s, tables, net, settings, page, {}, Language::en);
+  std::vector<std::string> lines(3);
+  double last_y = -1;
+  int line = -1;
+  for (const Text& t : texts(page.items(), 0, kHeaderTexts)) {
+    if (t.y != last_y) ++line, last_y = t.y;
+    if (line >= 3) lines[line - 3] += t.text;
+  }
+  EXPECT_EQ(lines[0], "        Lattice constants a: 2  b: 3  c: 4 ");
+  EXPECT_EQ(lines[1], "        Axial angles alpha: 90  beta: 90  gamma: 120 ");
+  EXPECT_EQ(lines[2],
+            "        Projection direction 1  0  0    lattice direction        zone axes shown");
+  EXPECT_EQ(texts(page.items())[2].text, "        Kyrenite  Ver. 1.0");
+}
+
 struct HeaderCase {
   const char* name;
   double ht, kt, lt;

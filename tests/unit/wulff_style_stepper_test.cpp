@@ -131,6 +131,19 @@ TEST(StyleNames, ColoursAndLineTypesAsTheBoxesShowThem) {
   for (int n = 0; n < 7; ++n) EXPECT_STREQ(line_type_name(n), types[n]) << n;
   EXPECT_STREQ(colour_name(16), "");
   EXPECT_STREQ(line_type_name(-1), "");
+  EXPECT_STREQ(colour_name(9, Language::en), "light blue");
+  EXPECT_STREQ(line_type_name(3, Language::en), "dash-dot");
+  EXPECT_STREQ(colour_name(16, Language::en), "");
+}
+
+// A stepper's box says its setting in the language asked for; the setting is the same.
+TEST(NetStyleText, NamesInEitherLanguage) {
+  NetStyle style;
+  int memory = 0;
+  EXPECT_EQ(step_net_style(style, 6, 1, memory, Language::en), "blue");
+  EXPECT_EQ(net_style_text(style, 6, Language::ja), "青");
+  EXPECT_EQ(net_style_text(style, 4, Language::en), "10");
+  EXPECT_EQ(net_style_text(style, 11, Language::en), "solid");
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "app/main_window.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "app/form1stereo.h"
+#include "app/language.h"
+
+namespace kyrenite {
+
+MainWindow::MainWindow() {
+  setObjectName("MainWindow");
+  setWindowTitle("Kyrenite");
+  // The opening picture stands alone, as it always did.
+  menuBar()->hide();
+  form_ = new Form1Stereo(this);
+  setCentralWidget(form_);
+  connect(form_, &Form1Stereo::main_screen_opening, menuBar(), &QWidget::show);
+  build_menus();
+  retranslate_menus();
+}
+
+QAction* MainWindow::form_action(const char* name) const {
+  return form_->findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void MainWindow::build_menus() {
+  file_ = menuBar()->addMenu(QString());
+  // An action of the window that opens something (a crystal file) leads the File menu.
+  for (QAction* action : form_->actions()) {
+    if (action->shortcut() == QKeySequence(QKeySequence::Open)) file_->addAction(action);
+  }
+  file_->addAction(form_action("save_picture_action"));
+  file_->addAction(form_action("print_action"));
+  file_->addSeparator();
+  file_->addAction(form_action("quit_action"));
+
+  view_ = menuBar()->addMenu(QString());
+  view_->addAction(form_action("wulff_net_action"));
+  language_ = view_->addMenu(QString());
+  auto* languages = new QActionGroup(this);
+  // Each language is named in itself, so it can be found whichever is shown.
+  japanese_ = language_->addAction(QString::fromUtf8("日本語"));
+  english_ = language_->addAction("English");
+  for (QAction* choice : {japanese_, english_}) {
+    choice->setCheckable(true);
+    languages->addAction(choice);
+  }
+  japanese_->setObjectName("japanese_action");
+  english_->setObjectName("english_action");
+  connect(japanese_, &QAction::triggered, this, [] { set_language(Language::ja); });
+  connect(english_, &QAction::triggered, this, [] { set_language(Language::en); });
+
+  help_ = menuBar()->addMenu(QString());
+  about_ = help_->addAction(QString());
+  about_->setObjectName("about_action");
+  connect(about_, &QAction::triggered, this, [this] { show_about(); });
+}
+
+void MainWindow::retranslate_menus() {
+  file_->setTitle(tr("ファイル(&F)"));
+  view_->setTitle(tr("表示(&V)"));
+  language_->setTitle(tr("言語"));
+  help_->setTitle(tr("ヘルプ(&H)"));
+  about_->setText(tr("Kyrenite について…"));
+  const bool english = current_language() == Language::en;
+  english_->setChecked(english);
+  japanese_->setChecked(!english);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate_menus();
+}
+
+void MainWindow::show_about() { QMessageBox::about(this, tr("Kyrenite について"), about_text()); }
+
+QString about_text() {
+  return MainWindow::tr("<p><b>Kyrenite %1</b></p><p>結晶格子のステレオ投影図を描きます。</p>")
+             .arg(KYRENITE_VERSION) +
+         MainWindow::tr("<p>使っているライブラリーとそのライセンス:</p>") +
+         QStringLiteral(
+             "<ul><li>Qt %1 — LGPL-3.0</li>"
+             "<li>gemmi — MPL-2.0</li>"
+             "<li>PEGTL — MIT</li>"
+             "<li>nlohmann/json — MIT</li>"
+             "<li>CLI11 — BSD-3-Clause</li></ul>")
+             .arg(qVersion()) +
+         MainWindow::tr(
+             "<p>日本語の表示には IPA フォント (IPA Font License v1.0) を使います。</p>");
+}
+
+}  // namespace kyrenite

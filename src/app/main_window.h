@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+
+namespace kyrenite {
+
+class Form1Stereo;
+
+// The window as the user opens it: Form1Stereo, laid out as ever, under a menu bar whose entries
+// are the actions the window and its controllers carry (save, print, quit, the net), the language
+// and the About box. The menu bar appears with the main screen.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow();
+
+  Form1Stereo& form() { return *form_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void build_menus();
+  void retranslate_menus();
+  void show_about();
+  QAction* form_action(const char* name) const;
+
+  Form1Stereo* form_ = nullptr;
+  QMenu *file_ = nullptr, *view_ = nullptr, *language_ = nullptr, *help_ = nullptr;
+  QAction *japanese_ = nullptr, *english_ = nullptr, *about_ = nullptr;
+};
+
+// What the About box says: the program, its version, and the libraries it is built with and
+// their licences.
+QString about_text();
+
+}  // namespace kyrenite

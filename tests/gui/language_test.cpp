@@ -1,0 +1,223 @@
+// Japanese and English: switching at run time, captions that fit their boxes in both, and the
+// menu bar over the window.
+#include "app/language.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "app/caption_fit.h"
+#include "app/main_window.h"
+#include "app/window_main.h"
+#include "window_support.h"
+
+using namespace kyrenite;
+using kyrenite::testing::control;
+
+namespace {
+
+void switch_to(Language language) {
+  set_language(language);
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+QString caption(const Form1Stereo& window, const char* name) {
+  return caption_of(*control<QWidget>(window, name));
+}
+
+// Closes whatever modal dialog a handler opens, as a user pressing Cancel would.
+void cancel_next_dialog() {
+  QTimer::singleShot(200, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+  });
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() { set_window_fonts(); }
+  void cleanup() { switch_to(Language::ja); }
+
+  void switching_changes_captions_both_ways() {
+    Form1Stereo window;
+    kyrenite::testing::open_main_screen(window);
+    struct Row {
+      const char* name;
+      const char* ja;
+      const char* en;
+    };
+    const Row rows[] = {{"計算", "計算", "Draw"},
+                        {"格子定数", "格子定数", "Lattice"},
+                        {"Label1", "Map径(cm)", "Map D (cm)"},
+                        {"Frame3", "対称表示機能", "Symmetric"},
+                        {"面方位投影", "面方位投影", "Plane (hkl)"},
+                        {"ウルフネット", "ウルフネット非表示", "Wulff net off"},
+                        {"Label12", "Font Size", "Font size"},
+                        {"投影方位l", "ｌ", "ｌ"},
+                        {"太線色", "黒", "black"}};
+    const auto text = [&window](const char* name) {
+      if (auto* box = control<QLineEdit>(window, name)) return box->text();
+      return caption(window, name);
+    };
+    for (const Language language : {Language::en, Language::ja, Language::en}) {
+      switch_to(language);
+      for (const Row& row : rows) {
+        QCOMPARE(text(row.name), QString::fromUtf8(language == Language::en ? row.en : row.ja));
+      }
+    }
+    // What handlers set follows as well: u v w stay u v w, the net switch keeps its state.
+    QTest::mouseClick(control<QRadioButton>(window, "軸方位投影"), Qt::LeftButton);
+    window.recompute();
+    control<QPushButton>(window, "ウルフネット")->click();
+    switch_to(Language::ja);
+    QCOMPARE(caption(window, "投影方位h"), QString("u"));
+    QCOMPARE(caption(window, "ウルフネット"), QString::fromUtf8("ウルフネット表示"));
+    switch_to(Language::en);
+    QCOMPARE(caption(window, "ウルフネット"), QString("Wulff net on"));
+    QCOMPARE(caption(window, "投影方位l"), QString("w"));
+  }
+
+  void refusals_follow_the_language() {
+    Form1Stereo window;
+    kyrenite::testing::open_main_screen(window);
+    kyrenite::testing::type_into(window, "a", "0", true);
+    switch_to(Language::en);
+    window.recompute();
+    auto* message = control<QLabel>(window, "入力エラー");
+    QVERIFY2(message->text().startsWith("lattice constant a"), qPrintable(message->text()));
+    switch_to(Language::ja);
+    window.recompute();
+    QVERIFY2(message->text().startsWith(QString::fromUtf8("格子定数 a")),
+             qPrintable(message->text()));
+  }
+
+  // Every caption, in either language, fits its box on the lines the box gives it, in a font no
+  // smaller than the floor.
+  void every_caption_fits_its_box_in_both_languages() {
+    MainWindow main;
+    Form1Stereo& window = main.form();
+    main.show();
+    window.show_main_screen();
+    for (const Language language : {Language::ja, Language::en, Language::ja}) {
+      switch_to(language);
+      int walked = 0;
+      for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString text = caption_of(*widget);
+        if (text.isEmpty()) continue;
+        const QFont font = widget->font();
+        const QSize room = caption_room(*widget);
+        const QFontMetricsF metrics(font);
+        // Option buttons with no room beside their indicator show no caption at all.
+        if (qobject_cast<QRadioButton*>(widget) &&
+            room.width() < metrics.horizontalAdvance(text.left(1))) {
+          continue;
+        }
+        ++walked;
+        const QString where = widget->objectName() + ": " + text;
+        QVERIFY2(font.pointSizeF() >= kCaptionFloorPoints, qPrintable(where));
+        if (qobject_cast<QPushButton*>(widget)) {
+          QVERIFY2(text_fits(text, font, room, caption_lines(*widget, font)), qPrintable(where));
+        } else {
+          QVERIFY2(metrics.horizontalAdvance(text) <= room.width(),
+                   qPrintable(where + QString(" needs %1 of %2 px")
+                                          .arg(metrics.horizontalAdvance(text))
+                                          .arg(room.width())));
+        }
+      }
+      QVERIFY(walked > 40);
+    }
+  }
+
+  void japanese_captions_that_fit_keep_their_specified_font() {
+    Form1Stereo window;
+    QCOMPARE(control<QWidget>(window, "計算")->font().pointSizeF(), 9.0);
+    QCOMPARE(control<QWidget>(window, "格子定数")->font().pointSizeF(), 9.0);
+  }
+
+  void menus_hold_the_window_actions_with_standard_shortcuts() {
+    MainWindow main;
+    Form1Stereo& window = main.form();
+    QVERIFY(!main.menuBar()->isVisibleTo(&main));
+    main.show();
+    window.show_main_screen();
+    QVERIFY(main.menuBar()->isVisibleTo(&main));
+    // The area under the menu bar keeps the laid-out size.
+    QCOMPARE(window.size().width(), main.size().width());
+
+    const struct {
+      const char* name;
+      QKeySequence::StandardKey key;
+    } shortcuts[] = {{"save_picture_action", QKeySequence::Save},
+                     {"print_action", QKeySequence::Print},
+                     {"quit_action", QKeySequence::Quit}};
+    QList<QAction*> in_menus;
+    for (QAction* menu : main.menuBar()->actions()) in_menus += menu->menu()->actions();
+    for (const auto& s : shortcuts) {
+      auto* action = window.findChild<QAction*>(s.name);
+      QVERIFY2(action, s.name);
+      QCOMPARE(action->shortcut(), QKeySequence(s.key));
+      QVERIFY2(in_menus.contains(action), s.name);
+    }
+    QVERIFY(main.findChild<QAction*>("about_action"));
+    QVERIFY(QMessageBoxTextHasLicences());
+  }
+
+  void menu_actions_run_the_handlers_of_the_buttons() {
+    MainWindow main;
+    Form1Stereo& window = main.form();
+    main.show();
+    window.show_main_screen();
+    auto* net = window.findChild<QAction*>("wulff_net_action");
+    QVERIFY(!net->isEnabled());
+    window.recompute();
+    QVERIFY(net->isEnabled());
+    net->trigger();
+    QVERIFY(window.state().net.on);
+    QCOMPARE(caption(window, "ウルフネット"), QString::fromUtf8("ウルフネット表示"));
+
+    // Saving reads the boxes first, as every action does; the dialog is cancelled.
+    kyrenite::testing::type_into(window, "b", "2", false);
+    cancel_next_dialog();
+    window.findChild<QAction*>("save_picture_action")->trigger();
+    QCOMPARE(window.state().inputs.cell.bt, 2.0);
+
+    kyrenite::testing::type_into(window, "c", "3", false);
+    cancel_next_dialog();
+    window.findChild<QAction*>("print_action")->trigger();
+    QCOMPARE(window.state().inputs.cell.ct, 3.0);
+
+    switch_to(Language::en);
+    QCOMPARE(main.menuBar()->actions().first()->text(), QString("&File"));
+    QVERIFY(main.findChild<QAction*>("english_action")->isChecked());
+    main.findChild<QAction*>("japanese_action")->trigger();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(caption(window, "計算"), QString::fromUtf8("計算"));
+    QCOMPARE(main.menuBar()->actions().first()->text(), QString::fromUtf8("ファイル(&F)"));
+
+    window.findChild<QAction*>("quit_action")->trigger();
+    QVERIFY(!main.isVisible());
+  }
+
+ private:
+  static bool QMessageBoxTextHasLicences() {
+    const QString text = about_text();
+    for (const char* part : {"LGPL-3.0", "MPL-2.0", "BSD-3-Clause", "MIT", KYRENITE_TEST_VERSION}) {
+      if (!text.contains(part)) return false;
+    }
+    return true;
+  }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>controls</name>
+    <message>
+        <source>対称表示機能</source>
+        <translation>Symmetric</translation>
+    </message>
+    <message>
+        <source>回転指定</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>ウルフネット制御</source>
+        <translation>Wulff net settings</translation>
+    </message>
+    <message>
+        <source>プリンター設定</source>
+        <translation>Printer settings</translation>
+    </message>
+    <message>
+        <source>格子定数</source>
+        <translation>Lattice</translation>
+    </message>
+    <message>
+        <source>格子軸間角</source>
+        <translation>Angles</translation>
+    </message>
+    <message>
+        <source>投影方位</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>入射</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>投影</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Map径(cm)</source>
+        <translation>Map D (cm)</translation>
+    </message>
+    <message>
+        <source>探索範囲</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>探索直径</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>指数サイズ</source>
+        <translation>Label size</translation>
+    </message>
+    <message>
+        <source>太線</source>
+        <translation>Thick</translation>
+    </message>
+    <message>
+        <source>間隔</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>太さ</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>細線</source>
+        <translation>Thin</translation>
+    </message>
+    <message>
+        <source>方位指定</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>自由回転</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>プリンター定数</source>
+        <translation>Arc limit</translation>
+    </message>
+    <message>
+        <source>ステレオ投影図の中心</source>
+        <translation>Projection centre</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>計算</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>印刷設定</source>
+        <translation>Print setup</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>ウルフネット非表示</source>
+        <translation>Wulff net off</translation>
+    </message>
+    <message>
+        <source>ウルフネット設定</source>
+        <translation>Wulff net settings</translation>
+    </message>
+    <message>
+        <source>面方位投影</source>
+        <translation>Plane (hkl)</translation>
+    </message>
+    <message>
+        <source>軸方位投影</source>
+        <translation>Axis [uvw]</translation>
+    </message>
+    <message>
+        <source>面方位</source>
+        <translation>Poles</translation>
+    </message>
+    <message>
+        <source>軸方位</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>等角 (ウルフ)</source>
+        <translation>Equal-angle (Wulff)</translation>
+    </message>
+    <message>
+        <source>等積 (シュミット)</source>
+        <translation>Equal-area (Schmidt)</translation>
+    </message>
+    <message>
+        <source>上半球</source>
+        <translation>Upper</translation>
+    </message>
+    <message>
+        <source>下半球</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>両半球</source>
+        <translation>Both</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::ExportAction</name>
+    <message>
+        <source>保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）</source>
+        <translation>Pictures are saved as SVG, PNG or PDF files (.svg .png .pdf)</translation>
+    </message>
+    <message>
+        <source>図を保存できませんでした。保存先のフォルダーと名前を確かめてください</source>
+        <translation>The picture could not be saved. Check the folder and the file name</translation>
+    </message>
+    <message>
+        <source>図を保存（PNG は 300 dpi）</source>
+        <translation>Save picture (PNG at 300 dpi)</translation>
+    </message>
+    <message>
+        <source>図を保存…</source>
+        <translation>Save picture…</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::Form1Stereo</name>
+    <message>
+        <source>この欄の数として読めるのは先頭の部分だけです。使われる値: %1</source>
+        <translation>Only the start of this box reads as a number. Value used: %1</translation>
+    </message>
+    <message>
+        <source>小数点にはピリオド「.」を使ってください（例: 3.21）</source>
+        <translation>Use a full stop &quot;.&quot; as the decimal point (e.g. 3.21)</translation>
+    </message>
+    <message>
+        <source>四指数 (h k i l) の i は −(h+k) にしてください</source>
+        <translation>In the four indices (h k i l), i must be −(h+k)</translation>
+    </message>
+    <message>
+        <source>四指数 [u v t w] の t は −(u+v) にしてください</source>
+        <translation>In the four indices [u v t w], t must be −(u+v)</translation>
+    </message>
+    <message>
+        <source>「計算」を押すとステレオ投影図を描きます</source>
+        <translation>Press &quot;Draw&quot; to draw the stereographic projection</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::MainWindow</name>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Kyrenite について…</source>
+        <translation>About Kyrenite…</translation>
+    </message>
+    <message>
+        <source>Kyrenite について</source>
+        <translation>About Kyrenite</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Kyrenite %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;結晶格子のステレオ投影図を描きます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Kyrenite %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Draws stereographic projections of crystal lattices.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;使っているライブラリーとそのライセンス:&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Libraries it uses and their licences:&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;日本語の表示には IPA フォント (IPA Font License v1.0) を使います。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Japanese text is shown in the IPA fonts (IPA Font License v1.0).&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::PrintAction</name>
+    <message>
+        <source>印刷できませんでした。プリンターまたは出力先のファイルを確かめてください</source>
+        <translation>Printing failed. Check the printer or the output file</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。PDF ファイルへの印刷を選べます</source>
+        <translation>No printer found. You can print to a PDF file</translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::RotationControls</name>
+    <message>
+        <source>この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります</source>
+        <translation>Cannot turn this way: rounded to 0.01, the turned indices are all 0</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::WulffControls</name>
+    <message>
+        <source>ウルフネット表示</source>
+        <translation>Wulff net on</translation>
+    </message>
+    <message>
+        <source>ウルフネット非表示</source>
+        <translation>Wulff net off</translation>
+    </message>
+    <message>
+        <source>ウルフネット</source>
+        <translation>Wulff net</translation>
+    </message>
+</context>
+<context>
+    <name>measure</name>
+    <message>
+        <source>共通の晶帯軸 </source>
+        <translation>common zone axis </translation>
+    </message>
+    <message>
+        <source>共通の面 </source>
+        <translation>common plane </translation>
+    </message>
+    <message>
+        <source>なし（平行）</source>
+        <translation>none (parallel)</translation>
+    </message>
+    <message>
+        <source>中心方向から </source>
+        <translation>from the centre </translation>
+    </message>
+    <message>
+        <source>面間隔 d = </source>
+        <translation>spacing d = </translation>
+    </message>
+    <message>
+        <source>長さ </source>
+        <translation>length </translation>
+    </message>
+    <message>
+        <source>Ctrl+クリックでもう一つ選ぶと角度を測ります</source>
+        <translation>Ctrl+click another mark to measure the angle</translation>
+    </message>
+    <message>
+        <source> と </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source> のなす角 </source>
+        <translation>: angle </translation>
+    </message>
+    <message>
+        <source>法線 </source>
+        <translation>normal </translation>
+    </message>
+    <message>
+        <source> と方向 </source>
+        <translation> and direction </translation>
+    </message>
+    <message>
+        <source>面 </source>
+        <translation>plane </translation>
+    </message>
+</context>
+<context>
+    <name>opening</name>
+    <message>
+        <source>ステレオ投影図</source>
+        <translation>Stereographic projection</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,335 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="ja">
+<context>
+    <name>controls</name>
+    <message>
+        <source>対称表示機能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回転指定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ウルフネット制御</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プリンター設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>格子定数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>格子軸間角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>投影方位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入射</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>投影</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map径(cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>探索範囲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>探索直径</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>指数サイズ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>太線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>間隔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>太さ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>細線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方位指定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自由回転</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プリンター定数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ステレオ投影図の中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>計算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>印刷設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ウルフネット非表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ウルフネット設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面方位投影</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>軸方位投影</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面方位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>軸方位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等角 (ウルフ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等積 (シュミット)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上半球</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下半球</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>両半球</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::ExportAction</name>
+    <message>
+        <source>保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>図を保存できませんでした。保存先のフォルダーと名前を確かめてください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>図を保存（PNG は 300 dpi）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>図を保存…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::Form1Stereo</name>
+    <message>
+        <source>この欄の数として読めるのは先頭の部分だけです。使われる値: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>小数点にはピリオド「.」を使ってください（例: 3.21）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四指数 (h k i l) の i は −(h+k) にしてください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四指数 [u v t w] の t は −(u+v) にしてください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「計算」を押すとステレオ投影図を描きます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::MainWindow</name>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kyrenite について…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kyrenite について</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Kyrenite %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;結晶格子のステレオ投影図を描きます。&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;使っているライブラリーとそのライセンス:&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;日本語の表示には IPA フォント (IPA Font License v1.0) を使います。&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::PrintAction</name>
+    <message>
+        <source>印刷できませんでした。プリンターまたは出力先のファイルを確かめてください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。PDF ファイルへの印刷を選べます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>印刷…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::RotationControls</name>
+    <message>
+        <source>この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::WulffControls</name>
+    <message>
+        <source>ウルフネット表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ウルフネット非表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ウルフネット</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>measure</name>
+    <message>
+        <source>共通の晶帯軸 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共通の面 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>なし（平行）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中心方向から </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面間隔 d = </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>長さ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+クリックでもう一つ選ぶと角度を測ります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> と </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> のなす角 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法線 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> と方向 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>面 </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>opening</name>
+    <message>
+        <source>ステレオ投影図</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
