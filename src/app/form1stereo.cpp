@@ -34,7 +34,8 @@ constexpr std::initializer_list<const char*> kMainScreenControls = {
     "格子軸間角alpha", "alpha", "格子軸間角beta", "beta", "格子軸間角gammma", "gamma",
     "Frame1", "入射", "Frame2", "投影", "投影方位", "h", "k", "l", "VScroll1", "VScroll2",
     "VScroll3", "Label1", "Map径", "計算", "印刷", "印刷設定", "Command1", "Command2", "上回転",
-    "下回転", "右回転", "左回転", "投影方位h", "投影方位k", "投影方位l", "投影法Frame", "半球Frame"};
+    "下回転", "右回転", "左回転", "投影方位h", "投影方位k", "投影方位l", "投影法Frame", "半球Frame",
+    "向きリセット"};
 // clang-format on
 
 }  // namespace
@@ -213,8 +214,10 @@ void Form1Stereo::show_main_screen() {
   set_visible(
       {"回転指定Frame", "PictureStereo", "画面指数サイズ", "画面フォント変更", "指数のサイズ"},
       true);
-  resize(inner_size(kMainWidth, kMainHeight));
+  main_screen_ = true;
+  resize(main_screen_size());
   move(0, 0);
+  fit_canvas();
 }
 
 bool Form1Stereo::recompute() {
@@ -247,9 +250,7 @@ void Form1Stereo::draw_net_alone() {
 
 void Form1Stereo::on_計算_click() {
   recompute();
-  write_box(ui_.h, state_.inputs.direction.x);
-  write_box(ui_.k, state_.inputs.direction.y);
-  write_box(ui_.l, state_.inputs.direction.z);
+  write_direction_boxes();
 }
 
 void Form1Stereo::show_message(const QString& text) { message_->setText(text); }
