@@ -48,11 +48,13 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   const QSize pixels = size() * ratio;
   if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio ||
       picture_revision_ != list_.revision()) {
-    picture_ = QPixmap(pixels);
-    picture_.setDevicePixelRatio(ratio);
-    picture_.fill(Qt::white);
+    if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+      picture_ = QPixmap(pixels);
+      picture_.setDevicePixelRatio(ratio);
+    }
     QPainter painter(&picture_);
-    replay_in_device_pixels(painter, list_, pixels_per_twip(), ratio);
+    painter.scale(1.0 / ratio, 1.0 / ratio);
+    underlay_.replay(list_, painter, pixels_per_twip() * ratio, pixels);
     picture_revision_ = list_.revision();
   }
   QPainter painter(this);

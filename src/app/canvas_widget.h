@@ -6,6 +6,7 @@
 
 #include "app/twips.h"
 #include "model/display_list.h"
+#include "render/underlay_cache.h"
 
 namespace kyrenite {
 
@@ -57,6 +58,7 @@ class CanvasWidget : public QWidget {
   // uncovered) repaints from it instead of replaying thousands of items.
   QPixmap picture_;
   std::uint64_t picture_revision_ = 0;
+  UnderlayCache underlay_;  // the net, kept while only the crystal turns
   QString hint_;
   double zoom_ = 1;
 

@@ -36,6 +36,9 @@ class Surface {
   void Print(std::initializer_list<PrintItem> items);
   void Print(const std::vector<PrintItem>& items);
   virtual void EndDoc() {}
+  // What is drawn so far lies under the rest and does not depend on the view: the net. A painter
+  // may keep its picture while only what follows changes.
+  virtual void mark_underlay() {}
 
   double TextWidth(const std::string& text) const { return metrics_->text_width(text, font()); }
   double TextHeight() const { return metrics_->line_height(font()); }

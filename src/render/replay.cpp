@@ -15,6 +15,7 @@ namespace kyrenite {
 namespace {
 
 constexpr int kInvisible = 5;
+constexpr std::size_t kKeptTexts = 40000;  // two full tables of labels at a few sizes
 
 QColor palette_color(int number) { return QColor::fromRgb(palette_rgb(number)); }
 
@@ -126,14 +127,23 @@ class TextPainter {
     return found->second;
   }
 
+  // Kept across replays: a drag redraws the same labels frame after frame. Replays run on the GUI
+  // thread only; the store is emptied when it grows past any one picture's needs.
   const QStaticText& static_text(const DisplayItem& item) {
-    auto& by_text = texts_[{item.font.name, size_}];
+    static std::map<std::pair<std::string, double>, std::map<std::string, QStaticText>> kept;
+    static std::size_t count = 0;
+    if (count > kKeptTexts) {
+      kept.clear();
+      count = 0;
+    }
+    auto& by_text = kept[{item.font.name, size_}];
     auto found = by_text.find(item.text);
     if (found == by_text.end()) {
       QStaticText text(QString::fromStdString(item.text));
       text.setTextFormat(Qt::PlainText);
       text.setPerformanceHint(QStaticText::AggressiveCaching);
       found = by_text.emplace(item.text, std::move(text)).first;
+      ++count;
     }
     return found->second;
   }
@@ -144,7 +154,6 @@ class TextPainter {
   double size_ = 0;
   std::string name_;
   std::map<std::string, QFont> fonts_;
-  std::map<std::pair<std::string, double>, std::map<std::string, QStaticText>> texts_;
 };
 
 void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale) {
@@ -172,6 +181,11 @@ void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, dou
 }  // namespace
 
 void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip) {
+  replay_items(list, painter, pixels_per_twip, 0, list.items().size());
+}
+
+void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_twip,
+                  std::size_t first, std::size_t last) {
   static const bool substituted = (install_font_substitutions(), true);
   (void)substituted;
   painter.save();
@@ -180,7 +194,9 @@ void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip) 
   painter.setBrush(Qt::NoBrush);
   TextPainter text(painter.transform());
   PenKeeper pens;
-  for (const DisplayItem& item : list.items()) {
+  const auto& items = list.items();
+  for (std::size_t i = first; i < last && i < items.size(); ++i) {
+    const DisplayItem& item = items[i];
     if (item.kind == DisplayItem::Kind::text) {
       text.draw(painter, pens, item, pixels_per_twip);
     } else {
