@@ -15,7 +15,9 @@ OrientationControls::OrientationControls(Form1Stereo& window) : QObject(&window)
   auto* redo = new QShortcut(QKeySequence::Redo, &window);
   connect(undo, &QShortcut::activated, this, [this] { on_step(true); });
   connect(redo, &QShortcut::activated, this, [this] { on_step(false); });
-  connect(window.ui().向きリセット, &QPushButton::clicked, this, [this] { on_reset(); });
+  QPushButton* reset = window.ui().向きリセット;
+  reset->setToolTip("h k l の向きに戻し、面内の回転をなくします");
+  connect(reset, &QPushButton::clicked, this, [this] { on_reset(); });
 }
 
 void OrientationControls::on_step(bool back) {

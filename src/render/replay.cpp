@@ -66,7 +66,10 @@ class PenKeeper {
   void shape_pen(QPainter& painter, const DisplayItem& item) {
     set(painter, {item.color, item.width, item.style}, [&] { return item_pen(item); });
   }
+  // Text takes only the pen's colour, so any pen of that colour will do: labels between marks
+  // then leave the marks' pen in place.
   void text_pen(QPainter& painter, int color) {
+    if (valid_ && current_.color == color) return;
     set(painter, {color, -1, 0}, [&] { return QPen(palette_color(color)); });
   }
 
