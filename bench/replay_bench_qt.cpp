@@ -3,13 +3,15 @@
 #include <QImage>
 #include <QPainter>
 
+#include "geometry/hand_turn.h"
 #include "model/constants.h"
 #include "model/display_list.h"
 #include "model/printer_settings.h"
-#include "scene/pipeline.h"
 #include "render/headless_application.h"
 #include "render/qt_text_metrics.h"
 #include "render/replay.h"
+#include "render/underlay_cache.h"
+#include "scene/pipeline.h"
 
 namespace kyrenite {
 namespace {
@@ -42,7 +44,7 @@ struct CanvasRedraw {
   ProjectionInputs inputs;
   WulffNet net;
   QImage image{static_cast<int>(kCanvasWidth * kDpi / kTwipsPerInch),
-               static_cast<int>(kCanvasHeight * kDpi / kTwipsPerInch), QImage::Format_RGB32};
+               static_cast<int>(kCanvasHeight* kDpi / kTwipsPerInch), QImage::Format_RGB32};
 };
 
 // Replay of the default picture computed at the given search range onto a canvas-sized image.
@@ -68,6 +70,34 @@ void BM_RedrawWindow(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(redraw.canvas.items().size());
 }
 BENCHMARK(BM_RedrawWindow)->Arg(3)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// One frame of a drag with the net on: turn the view a little, recompute, replay onto an image
+// the size of the window.
+void BM_DragFrame(benchmark::State& state) {
+  CanvasRedraw redraw(static_cast<int>(state.range(0)));
+  redraw.net.on = true;
+  QImage window(static_cast<int>(kWindowWidth * kDpi / kTwipsPerInch),
+                static_cast<int>(kWindowHeight * kDpi / kTwipsPerInch), QImage::Format_RGB32);
+  Projection last =
+      calc_and_draw(redraw.inputs, redraw.net, PrinterSettings{}.limit_r, redraw.canvas);
+  // As the canvas paints: the net from its kept picture, the crystal over it.
+  UnderlayCache underlay;
+  const QSize canvas_pixels = redraw.image.size();
+  const QPoint canvas_at(static_cast<int>(480 * kDpi / kTwipsPerInch),
+                         static_cast<int>(2400 * kDpi / kTwipsPerInch));
+  for (auto _ : state) {
+    const auto turned = turn_by_hand(last.frame, redraw.inputs.direction_kind, 0.7, 0.3);
+    redraw.inputs.direction = turned->direction;
+    redraw.inputs.turn = turned->turn;
+    last = calc_and_draw(redraw.inputs, redraw.net, PrinterSettings{}.limit_r, redraw.canvas);
+    window.fill(Qt::white);
+    QPainter painter(&window);
+    painter.translate(canvas_at);
+    underlay.replay(redraw.canvas, painter, kDpi / kTwipsPerInch, canvas_pixels);
+  }
+  state.counters["items"] = static_cast<double>(redraw.canvas.items().size());
+}
+BENCHMARK(BM_DragFrame)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kyrenite

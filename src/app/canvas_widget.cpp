@@ -1,5 +1,6 @@
 #include "app/canvas_widget.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -10,12 +11,20 @@ namespace kyrenite {
 namespace {
 
 // Works in device pixels so the replay places every primitive at full resolution.
-void replay_in_device_pixels(QPainter& painter, const DisplayList& list, const TwipsScale& scale,
+void replay_in_device_pixels(QPainter& painter, const DisplayList& list, double pixels_per_twip,
                              double ratio) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.scale(1.0 / ratio, 1.0 / ratio);
-  replay(list, painter, scale.pixels_per_twip() * ratio);
+  replay(list, painter, pixels_per_twip * ratio);
+}
+
+// The right button drags; so does the left with Shift, for one-button mice. Ctrl keeps its
+// measuring press.
+bool starts_drag(Qt::MouseButton button, Qt::KeyboardModifiers keys) {
+  if (keys.testFlag(Qt::ControlModifier)) return false;
+  return button == Qt::RightButton ||
+         (button == Qt::LeftButton && keys.testFlag(Qt::ShiftModifier));
 }
 
 }  // namespace
@@ -24,7 +33,7 @@ void paint_display_list(QWidget& widget, const DisplayList& list, const TwipsSca
                         bool white_ground) {
   QPainter painter(&widget);
   if (white_ground) painter.fillRect(widget.rect(), Qt::white);
-  replay_in_device_pixels(painter, list, scale, widget.devicePixelRatioF());
+  replay_in_device_pixels(painter, list, scale.pixels_per_twip(), widget.devicePixelRatioF());
 }
 
 CanvasWidget::CanvasWidget(double width_twips, double height_twips, const TwipsScale& scale,
@@ -39,11 +48,13 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
   const QSize pixels = size() * ratio;
   if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio ||
       picture_revision_ != list_.revision()) {
-    picture_ = QPixmap(pixels);
-    picture_.setDevicePixelRatio(ratio);
-    picture_.fill(Qt::white);
+    if (picture_.size() != pixels || picture_.devicePixelRatio() != ratio) {
+      picture_ = QPixmap(pixels);
+      picture_.setDevicePixelRatio(ratio);
+    }
     QPainter painter(&picture_);
-    replay_in_device_pixels(painter, list_, scale_, ratio);
+    painter.scale(1.0 / ratio, 1.0 / ratio);
+    underlay_.replay(list_, painter, pixels_per_twip() * ratio, pixels);
     picture_revision_ = list_.revision();
   }
   QPainter painter(this);
@@ -60,11 +71,26 @@ void CanvasWidget::set_hint(const QString& hint) {
   update();
 }
 
+void CanvasWidget::set_zoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  picture_revision_ = 0;
+  update();
+}
+
 QPointF CanvasWidget::twips(const QMouseEvent& event) const {
-  return event.position() / scale_.pixels_per_twip();
+  return event.position() / pixels_per_twip();
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+  if (gesture_ != Gesture::none) return;  // a second button during a drag changes nothing
+  if (starts_drag(event->button(), event->modifiers())) {
+    gesture_ = Gesture::pending;
+    gesture_button_ = event->button();
+    gesture_keys_ = event->modifiers();
+    press_ = last_ = event->position();
+    return;
+  }
   const QPointF at = twips(*event);
   emit mouse_down(event->button(), event->modifiers(), at.x(), at.y());
 }
@@ -72,6 +98,28 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = twips(*event);
   emit mouse_moved(at.x(), at.y());
+  if (gesture_ == Gesture::pending &&
+      (event->position() - press_).manhattanLength() >= QApplication::startDragDistance()) {
+    gesture_ = Gesture::dragging;
+    emit drag_started();
+  }
+  if (gesture_ != Gesture::dragging) return;
+  const QPointF step = (event->position() - last_) / pixels_per_twip();
+  last_ = event->position();
+  emit dragged(step.x(), step.y());
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (gesture_ == Gesture::none || event->button() != gesture_button_) return;
+  const Gesture gesture = gesture_;
+  gesture_ = Gesture::none;
+  if (gesture == Gesture::dragging) {
+    emit drag_finished();
+    return;
+  }
+  // Pressed and let go in place: the press picks as any press does.
+  const QPointF at = press_ / pixels_per_twip();
+  emit mouse_down(gesture_button_, gesture_keys_, at.x(), at.y());
 }
 
 }  // namespace kyrenite

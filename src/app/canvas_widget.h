@@ -6,6 +6,7 @@
 
 #include "app/twips.h"
 #include "model/display_list.h"
+#include "render/underlay_cache.h"
 
 namespace kyrenite {
 
@@ -22,6 +23,10 @@ class CanvasWidget : public QWidget {
                QWidget* parent = nullptr);
 
   DisplayList& list() { return list_; }
+  // How much larger than specified the picture is drawn; presses map back through the same scale.
+  void set_zoom(double zoom);
+  double zoom() const { return zoom_; }
+  double pixels_per_twip() const { return scale_.pixels_per_twip() * zoom_; }
   // A line shown over the picture (not part of it, never exported); empty for none.
   void set_hint(const QString& hint);
   const QString& hint() const { return hint_; }
@@ -33,11 +38,18 @@ class CanvasWidget : public QWidget {
                   double y_twips);
   // The pointer moved over the canvas, pressed or not; its point in canvas twips.
   void mouse_moved(double x_twips, double y_twips);
+  // A drag (the right button, or the left with Shift) turns the crystal: how far the pointer
+  // went since the last report, in canvas twips. A press with those buttons that does not move
+  // arrives as an ordinary mouse_down on release.
+  void drag_started();
+  void dragged(double right_twips, double down_twips);
+  void drag_finished();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   DisplayList list_;
@@ -46,7 +58,15 @@ class CanvasWidget : public QWidget {
   // uncovered) repaints from it instead of replaying thousands of items.
   QPixmap picture_;
   std::uint64_t picture_revision_ = 0;
+  UnderlayCache underlay_;  // the net, kept while only the crystal turns
   QString hint_;
+  double zoom_ = 1;
+
+  enum class Gesture { none, pending, dragging };
+  Gesture gesture_ = Gesture::none;
+  Qt::MouseButton gesture_button_ = Qt::NoButton;
+  Qt::KeyboardModifiers gesture_keys_;
+  QPointF press_, last_;  // pixels
 
   QPointF twips(const QMouseEvent& event) const;
 };

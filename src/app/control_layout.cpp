@@ -164,6 +164,7 @@ constexpr Captioned kButtons[] = {
     {{"下回転", nullptr, 4560, 2040, 375, 375}, "↓", Face::window_default},
     {{"上回転", nullptr, 4920, 2040, 375, 375}, "↑", Face::window_default},
     {{"Command2", nullptr, 4800, 1800, 615, 225}, "▲", Face::window_default},
+    {{"向きリセット", nullptr, 3600, 1860, 900, 375}, "元の向き", Face::window_default},
     {{"ウルフOK", "ウルフネット制御", 4800, 720, 855, 375}, "OK", Face::window_default},
     {{"プリンターOK", "プリンター設定", 1440, 2280, 855, 375}, "OK", Face::window_default},
     {{"開く", nullptr, 480, 12100, 855, 375}, QT_TRANSLATE_NOOP("controls", "開く…"), Face::window_default},

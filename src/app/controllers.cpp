@@ -1,8 +1,10 @@
 #include "app/controllers.h"
 
+#include "app/drag_controls.h"
 #include "app/export_action.h"
 #include "app/form1stereo.h"
 #include "app/measure_controls.h"
+#include "app/orientation_controls.h"
 #include "app/picking_controls.h"
 #include "app/print_action.h"
 #include "app/printer_controls.h"
@@ -16,6 +18,8 @@ void attach_controllers(Form1Stereo& window) {
   new WulffControls(window);
   new RotationControls(window);
   new PickingControls(window);
+  new DragControls(window);
+  new OrientationControls(window);
   new MeasureControls(window);
   new PrinterControls(window);
   new PrintAction(window);

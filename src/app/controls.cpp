@@ -73,6 +73,7 @@ Controls find_controls(QWidget& w) {
   c.計算 = find<QPushButton>(w, "計算");
   c.Command1 = find<QPushButton>(w, "Command1");
   c.Command2 = find<QPushButton>(w, "Command2");
+  c.向きリセット = find<QPushButton>(w, "向きリセット");
   c.上回転 = find<QPushButton>(w, "上回転");
   c.下回転 = find<QPushButton>(w, "下回転");
   c.右回転 = find<QPushButton>(w, "右回転");

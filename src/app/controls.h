@@ -34,6 +34,7 @@ struct Controls {
   QRadioButton *等角投影, *等積投影, *上半球, *下半球, *両半球;
   QCheckBox *ラベル整理, *上線表記;  // label placement, bars over negative indices
   QPushButton *計算, *Command1, *Command2, *上回転, *下回転, *右回転, *左回転;
+  QPushButton* 向きリセット;  // back to the direction in the boxes, with no in-plane turn
 
   // The Wulff net: switch, settings, and the style steppers VScroll4 … VScroll11 with their boxes.
   QPushButton *ウルフネット, *ウルフネット設定, *ウルフOK;

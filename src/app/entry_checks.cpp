@@ -76,6 +76,7 @@ void Form1Stereo::on_four_index_enter() {
   }
   clear_message();
   state_.inputs.direction = *direction;
+  state_.direction_by_hand = false;
   write_box(ui_.h, direction->x);
   write_box(ui_.k, direction->y);
   write_box(ui_.l, direction->z);

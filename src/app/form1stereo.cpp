@@ -42,7 +42,7 @@ constexpr std::initializer_list<const char*> kMainScreenControls = {
     "Frame1", "入射", "Frame2", "投影", "投影方位", "h", "k", "l", "VScroll1", "VScroll2",
     "VScroll3", "Label1", "Map径", "計算", "印刷", "印刷設定", "Command1", "Command2", "上回転",
     "下回転", "右回転", "左回転", "投影方位h", "投影方位k", "投影方位l", "投影法Frame", "半球Frame",
-    "開く", "空間群ラベル", "空間群", "消滅則", "結晶", "ラベル整理", "上線表記"};
+    "開く", "空間群ラベル", "空間群", "消滅則", "結晶", "ラベル整理", "上線表記", "向きリセット"};
 // clang-format on
 
 }  // namespace
@@ -147,12 +147,16 @@ QSize Form1Stereo::inner_size(double width_twips, double height_twips) const {
   // window holding this one adds its menu bar above the laid-out area, which keeps its size.
   const QWidget* top = window();
   const QSize frame = top->frameGeometry().size() - top->geometry().size();
-  int above = 0;
-  if (const auto* main = qobject_cast<const QMainWindow*>(top)) {
+  return {scale_.px(width_twips) - frame.width(),
+          scale_.px(height_twips) - frame.height() + menu_height()};
+}
+
+int Form1Stereo::menu_height() const {
+  if (const auto* main = qobject_cast<const QMainWindow*>(window())) {
     const QWidget* menu = main->menuWidget();
-    if (menu && menu->isVisibleTo(main)) above = menu->sizeHint().height();
+    if (menu && menu->isVisibleTo(main)) return menu->sizeHint().height();
   }
-  return {scale_.px(width_twips) - frame.width(), scale_.px(height_twips) - frame.height() + above};
+  return 0;
 }
 
 void Form1Stereo::showEvent(QShowEvent* event) {
@@ -242,8 +246,10 @@ void Form1Stereo::show_main_screen() {
   set_visible(
       {"回転指定Frame", "PictureStereo", "画面指数サイズ", "画面フォント変更", "指数のサイズ"},
       true);
-  top->resize(inner_size(kMainWidth, kMainHeight));
+  main_screen_ = true;
+  top->resize(main_screen_size());
   top->move(0, 0);
+  fit_canvas();
   emit main_screen_shown();
 }
 
@@ -285,9 +291,7 @@ void Form1Stereo::draw_net_alone() {
 
 void Form1Stereo::on_計算_click() {
   recompute();
-  write_box(ui_.h, state_.inputs.direction.x);
-  write_box(ui_.k, state_.inputs.direction.y);
-  write_box(ui_.l, state_.inputs.direction.z);
+  write_direction_boxes();
 }
 
 void Form1Stereo::show_message(const QString& text) { message_->setText(text); }

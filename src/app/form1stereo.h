@@ -50,6 +50,15 @@ class Form1Stereo : public QWidget {
 
   void update_hex_display();
 
+  // The direction as the boxes show it: rounded to hundredths while it comes from a drag.
+  Vec3 shown_direction() const;
+  // Writes the shown direction into h, k, l.
+  void write_direction_boxes();
+  // Goes to an orientation and redraws; the boxes show its direction.
+  void show_orientation(const ViewOrientation& orientation);
+  // Typing or stepping an index starts from what the boxes show, not from a drag's exact value.
+  void settle_direction();
+
   // Confirms, by the Enter rule, every value box edited since its last confirmation, so that an
   // action never reads a stale value. Every handler that reads the inputs calls it first.
   void confirm_entries();
@@ -96,6 +105,7 @@ class Form1Stereo : public QWidget {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void build();
@@ -105,7 +115,10 @@ class Form1Stereo : public QWidget {
   void start_printer_defaults();
   void connect_parameter_entry();
   QSize inner_size(double width_twips, double height_twips) const;
+  int menu_height() const;  // of a main window holding this one, above the laid-out area
   void set_visible(std::initializer_list<const char*> names, bool visible);
+  QSize main_screen_size() const;
+  void fit_canvas();
 
   void on_計算_click();
   void on_value_enter(int value_box);
@@ -129,6 +142,7 @@ class Form1Stereo : public QWidget {
   QTimer* timer_ = nullptr;
   QLabel* message_ = nullptr;
   CrystalControls* crystal_ = nullptr;
+  bool main_screen_ = false;
 };
 
 }  // namespace kyrenite

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -33,8 +34,13 @@ void MainWindow::build_menus() {
   for (QAction* action : form_->actions()) {
     if (action->shortcut() == QKeySequence(QKeySequence::Open)) file_->addAction(action);
   }
+  for (const char* session : {"open_session_action", "save_session_action"}) {
+    file_->addAction(form_action(session));
+  }
   file_->addAction(form_action("save_picture_action"));
   file_->addAction(form_action("print_action"));
+  file_->addSeparator();
+  file_->addAction(form_action("restore_session_action"));
   file_->addSeparator();
   file_->addAction(form_action("quit_action"));
 
@@ -74,6 +80,12 @@ void MainWindow::retranslate_menus() {
 void MainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) retranslate_menus();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The laid-out window keeps what must outlive it (the last session) when it closes.
+  form_->close();
+  QMainWindow::closeEvent(event);
 }
 
 void MainWindow::show_about() { QMessageBox::about(this, tr("Kyrenite について"), about_text()); }

@@ -52,7 +52,7 @@ MeasureControls::MeasureControls(Form1Stereo& window) : QObject(&window), window
 std::optional<IndexedVector> MeasureControls::mark_under(double x_twips, double y_twips) const {
   const WindowState& s = window_.state();
   if (!s.computed()) return std::nullopt;
-  const double reach = kReachPixels / window_.scale().pixels_per_twip();
+  const double reach = kReachPixels / window_.canvas().pixels_per_twip();
   return mark_at(s.last->tables, drawn_.shown, drawn_.MapD, x_twips, y_twips, reach);
 }
 

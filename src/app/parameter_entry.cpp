@@ -37,6 +37,7 @@ constexpr ValueBox kValueBoxes[] = {
 };
 
 constexpr double kValueCap = 20;
+constexpr int kFirstIndexBox = 6;  // h, k, l
 
 // The option buttons whose selection the state follows; each group is read from its buttons.
 constexpr QRadioButton* Controls::*kOptionButtons[] = {
@@ -84,6 +85,7 @@ void Form1Stereo::connect_parameter_entry() {
 
 void Form1Stereo::on_value_enter(int value_box) {
   const ValueBox& box = kValueBoxes[value_box];
+  if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3) settle_direction();
   QLineEdit* const edit = ui_.value_boxes()[value_box];
   double& value = box.field(state_.inputs);
   value = box_number(edit);
@@ -109,6 +111,7 @@ void Form1Stereo::read_options() {
 
 void Form1Stereo::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
   confirm_entries();
+  settle_direction();
   double& index = direction_index(state_.inputs, axis);
   int& memory = state_.index_memory[axis];
   const int position = bar.position();
@@ -153,7 +156,7 @@ void Form1Stereo::update_hex_display() {
   const bool hexagonal = is_hexagonal(in.cell);
   for (QWidget* control : ui_.hex_row) control->setVisible(hexagonal);
   if (!hexagonal) return;
-  const Vec3& d = in.direction;
+  const Vec3 d = shown_direction();
   if (in.direction_kind == DirectionKind::plane) {
     write_box(ui_.jhex, hex_plane_index(d.x, d.y));
     write_box(ui_.hhex, d.x);

@@ -11,7 +11,8 @@
 namespace kyrenite {
 
 PickingControls::PickingControls(Form1Stereo& window) : QObject(&window), window_(window) {
-  // Any mouse button picks; a press with Ctrl held selects a mark to measure instead.
+  // Any mouse button picks (a drag is not a press: the canvas reports it apart); a press with
+  // Ctrl held selects a mark to measure instead.
   connect(&window.canvas(), &CanvasWidget::mouse_down, this,
           [this](Qt::MouseButton, Qt::KeyboardModifiers keys, double x, double y) {
             if (!keys.testFlag(Qt::ControlModifier)) on_canvas_press(x, y);
@@ -52,6 +53,7 @@ void PickingControls::on_turn_click() {
   WindowState& s = window_.state();
   const auto turn = turn_to_picked(s.inputs.turn, s.pointed);
   if (!turn) return;
+  s.history.record(s.orientation());
   s.inputs.turn = *turn;
   window_.recompute();
   s.fMouseDown = false;

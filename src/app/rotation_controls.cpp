@@ -68,13 +68,12 @@ void RotationControls::on_tilt(Tilt tilt) {
             : tr("この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります"));
     return;
   }
+  s.history.record(s.orientation());
   s.inputs.direction = outcome.direction;
   s.inputs.turn = outcome.turn;
+  s.direction_by_hand = false;
   window_.recompute();
-  const Controls& ui = window_.ui();
-  Form1Stereo::write_box(ui.h, s.inputs.direction.x);
-  Form1Stereo::write_box(ui.k, s.inputs.direction.y);
-  Form1Stereo::write_box(ui.l, s.inputs.direction.z);
+  window_.write_direction_boxes();
   window_.update_hex_display();
   window_.clear_message();
   window_.canvas().update();

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "app/form1stereo.h"
+#include "app/language.h"
 #include "render/picture_writers.h"
 #include "session/session_file.h"
 
@@ -15,10 +16,9 @@ namespace kyrenite {
 namespace {
 
 constexpr const char* kRestoreKey = "session/restore_at_start";
-const QString kSessionFilter = QStringLiteral("Kyrenite セッション (*.json);;すべてのファイル (*)");
 
-QAction* window_action(Form1Stereo& window, const char* name, const QString& text) {
-  auto* action = new QAction(text, &window);
+QAction* window_action(Form1Stereo& window, const char* name) {
+  auto* action = new QAction(&window);
   action->setObjectName(QString::fromUtf8(name));
   window.addAction(action);
   return action;
@@ -28,7 +28,7 @@ QAction* window_action(Form1Stereo& window, const char* name, const QString& tex
 
 std::optional<QString> save_window_session(Form1Stereo& window, const QString& path) {
   if (write_text_file(path.toStdString(), write_session(window.session()))) {
-    return QStringLiteral("セッションを保存できませんでした: %1").arg(path);
+    return SessionControls::tr("セッションを保存できませんでした: %1").arg(path);
   }
   return std::nullopt;
 }
@@ -36,10 +36,15 @@ std::optional<QString> save_window_session(Form1Stereo& window, const QString& p
 std::optional<QString> open_window_session(Form1Stereo& window, const QString& path) {
   const auto opened = open_session_file(path.toStdString(), Session{});
   if (const auto* problem = std::get_if<SessionProblem>(&opened)) {
-    return QString::fromStdString(problem->message_ja);
+    return QString::fromStdString(
+        in_language(current_language(), problem->message_ja, problem->message_en));
   }
   window.apply_session(std::get<OpenedSession>(opened).session);
   return std::nullopt;
+}
+
+QString SessionControls::session_filter() {
+  return tr("Kyrenite セッション (*.json);;すべてのファイル (*)");
 }
 
 QString last_session_path() {
@@ -48,25 +53,32 @@ QString last_session_path() {
 }
 
 SessionControls::SessionControls(Form1Stereo& window) : QObject(&window), window_(window) {
-  QAction* save = window_action(window, "セッション保存", "セッションを保存…");
+  QAction* save = window_action(window, "save_session_action");
   save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   connect(save, &QAction::triggered, this, [this] { on_save(); });
-  QAction* open = window_action(window, "セッション読込", "セッションを開く…");
+  QAction* open = window_action(window, "open_session_action");
   connect(open, &QAction::triggered, this, [this] { on_open(); });
-  restore_ = window_action(window, "セッション復元", "起動時に前回のセッションを復元");
+  restore_ = window_action(window, "restore_session_action");
   restore_->setCheckable(true);
   restore_->setChecked(QSettings().value(kRestoreKey, false).toBool());
   connect(restore_, &QAction::toggled, this,
           [](bool on) { QSettings().setValue(kRestoreKey, on); });
   connect(&window, &Form1Stereo::closing, this, [this] { on_closing(); });
+  const auto name_actions = [save, open, this] {
+    save->setText(tr("セッションを保存…"));
+    open->setText(tr("セッションを開く…"));
+    restore_->setText(tr("起動時に前回のセッションを復元"));
+  };
+  name_actions();
+  connect(&window, &Form1Stereo::retranslated, this, name_actions);
   connect(&window, &Form1Stereo::main_screen_shown, this, [this] { restore_last(); },
           Qt::SingleShotConnection);
 }
 
 void SessionControls::on_save() {
   window_.confirm_entries();
-  QString path = QFileDialog::getSaveFileName(&window_, "セッションを保存",
-                                              "kyrenite-session.json", kSessionFilter);
+  QString path = QFileDialog::getSaveFileName(&window_, tr("セッションを保存"),
+                                              "kyrenite-session.json", session_filter());
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += ".json";
   if (const auto failure = save_window_session(window_, path)) {
@@ -77,7 +89,8 @@ void SessionControls::on_save() {
 }
 
 void SessionControls::on_open() {
-  const QString path = QFileDialog::getOpenFileName(&window_, "セッションを開く", {}, kSessionFilter);
+  const QString path =
+      QFileDialog::getOpenFileName(&window_, tr("セッションを開く"), {}, session_filter());
   if (path.isEmpty()) return;
   if (const auto failure = open_window_session(window_, path)) window_.show_message(*failure);
 }

@@ -33,6 +33,7 @@ class SessionControls : public QObject {
   void on_open();
   void on_closing();
   void restore_last();
+  static QString session_filter();
 
   Form1Stereo& window_;
   QAction* restore_ = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "crystal/crystal.h"
+#include "app/orientation_history.h"
 #include "model/inputs.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
@@ -35,6 +36,15 @@ struct WindowState {
   MarkSelection measured;  // the marks picked with Ctrl for measuring
 
   std::optional<Crystal> crystal;  // the last crystal opened; its space group may be typed over
+  // Set while the direction comes from a drag: exact in the inputs, rounded in the boxes.
+  bool direction_by_hand = false;
+  OrientationHistory history;
+  // The pick as a view vector, so that a drag carries it with the crystal.
+  Vec3 pointed_view{0, 0, 0};
+
+  ViewOrientation orientation() const {
+    return {{inputs.direction, inputs.turn}, direction_by_hand};
+  }
 
   bool computed() const { return last.has_value(); }  // fincalc
 };

@@ -31,9 +31,6 @@ TiltRow row_for(Tilt tilt) {
   return {{-1, -kStep, 0}, true, {0, 0, 1}, false};
 }
 
-// To hundredths, a value exactly halfway going to the even neighbour.
-double round_hundredths(double v) { return std::nearbyint(100 * v) / 100; }
-
 Vec3 coefficients(const Basis& turned, const Vec3& v) {
   return {coef_a(turned, v), coef_b(turned, v), coef_c(turned, v)};
 }
@@ -50,6 +47,8 @@ TiltOutcome refused(TiltOutcome::Refusal why, std::optional<InputProblem> proble
 }
 
 }  // namespace
+
+double round_hundredths(double v) { return std::nearbyint(100 * v) / 100; }
 
 TiltOutcome tilt_view(const ProjectionInputs& inputs, const ViewFrame& frame, Tilt tilt) {
   using Refusal = TiltOutcome::Refusal;

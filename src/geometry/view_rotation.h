@@ -21,6 +21,10 @@ struct TiltOutcome {
   bool done() const { return refusal == Refusal::none; }
 };
 
+// To hundredths, a value exactly halfway going to the even neighbour: how tilted indices are
+// kept and how indices turned by hand are shown.
+double round_hundredths(double v);
+
 // Tilts the projection direction by about 5 degrees, seen in the frame of the last recompute;
 // `inputs` are the values entered since, which the new direction must pass with.
 TiltOutcome tilt_view(const ProjectionInputs& inputs, const ViewFrame& frame, Tilt tilt);

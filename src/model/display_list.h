@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct DisplayItem {
   Font font;
   int color = 0, width = 1, style = 0;
   bool filled = false;  // a circle filled in its colour
+  bool operator==(const DisplayItem&) const = default;
 };
 
 // The recording surface: keeps every primitive, with its pen and font, until Cls.
@@ -40,6 +42,9 @@ class DisplayList : public Surface {
   // Changes whenever the drawing does, so a painter can keep its last picture until then.
   std::uint64_t revision() const { return revision_; }
   void EndDoc() override { ended_ = true; }
+  void mark_underlay() override { underlay_end_ = items_.size(); }
+  // The items before this one make up the underlay (none when nothing was marked).
+  std::size_t underlay_end() const { return underlay_end_; }
   // Another list's items after these, as drawn: an export annotates a copy of the canvas.
   void append(const DisplayList& other) {
     items_.insert(items_.end(), other.items_.begin(), other.items_.end());
@@ -49,6 +54,7 @@ class DisplayList : public Surface {
  protected:
   void clear() override {
     items_.clear();
+    underlay_end_ = 0;
     ++revision_;
   }
   void draw_circle(double x, double y, double r) override;
@@ -64,6 +70,7 @@ class DisplayList : public Surface {
   double height_;
   bool ended_ = false;
   std::uint64_t revision_ = 0;
+  std::size_t underlay_end_ = 0;
   std::vector<DisplayItem> items_;
 };
 

@@ -11,11 +11,13 @@ namespace kyrenite {
 struct TextPiece {
   std::size_t begin = 0, length = 0;
   double dx = 0;
+  bool operator==(const TextPiece&) const = default;
 };
 
 // A bar drawn over digits in place of a minus sign, from..to twips right of the label's start.
 struct Overbar {
   double from = 0, to = 0;
+  bool operator==(const Overbar&) const = default;
 };
 
 // A print statement laid out as one text: its items where the print layout puts them.

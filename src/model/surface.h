@@ -45,6 +45,9 @@ class Surface {
   // The drawable size in twips; a surface without edges reaches as far as any drawing.
   virtual double ScaleWidth() const;
   virtual double ScaleHeight() const;
+  // What is drawn so far lies under the rest and does not depend on the view: the net. A painter
+  // may keep its picture while only what follows changes.
+  virtual void mark_underlay() {}
 
   double TextWidth(const std::string& text) const { return metrics_->text_width(text, font()); }
   double TextHeight() const { return metrics_->line_height(font()); }

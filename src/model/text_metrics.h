@@ -7,6 +7,7 @@ namespace kyrenite {
 struct Font {
   std::string name;
   double size = 9;  // points
+  bool operator==(const Font&) const = default;
 };
 
 // The measures the print layout needs, in twips, for text in a font.

@@ -4,6 +4,7 @@
 
 #include "model/constants.h"
 #include "projection/plot_coordinates.h"
+#include "projection/projections.h"
 
 namespace kyrenite {
 namespace {
@@ -62,6 +63,24 @@ std::optional<Turn> turn_to_picked(const Turn& current, const MapPoint& picked) 
   const double u = picked.x / r;
   const double v = picked.y / r;
   return Turn{v * current.Coss - u * current.Sins, u * current.Coss + v * current.Sins};
+}
+
+Vec3 picked_view_vector(ProjectionKind kind, Hemisphere hemisphere, const MapPoint& picked) {
+  // The lower map is the point reflection of the upper one.
+  const bool lower = hemisphere == Hemisphere::lower;
+  const MapPoint seen = lower ? MapPoint{-picked.x, -picked.y} : picked;
+  if (const auto v = unproject(kind, seen)) return lower ? Vec3{-v->x, -v->y, -v->z} : *v;
+  const double r = std::hypot(picked.x, picked.y);
+  if (!(r > 0)) return {-1, 0, 0};
+  return {0, picked.y / r, picked.x / r};
+}
+
+MapPoint picked_map_point(ProjectionKind kind, Hemisphere hemisphere, const Vec3& v) {
+  if (const auto placed = place(kind, hemisphere, v)) return placed->p;
+  const double r = std::hypot(v.y, v.z);
+  if (!(r > 0)) return {};
+  const double sign = hemisphere == Hemisphere::lower ? -1 : 1;
+  return {sign * kPrimitiveRadius * v.z / r, sign * kPrimitiveRadius * v.y / r};
 }
 
 }  // namespace kyrenite

@@ -20,6 +20,7 @@ namespace {
 constexpr int kInvisible = 5;
 // Advances that differ by less than this share (relative) are the same advance.
 constexpr double kSameAdvance = 1e-6;
+constexpr std::size_t kKeptTexts = 40000;  // two full tables of labels at a few sizes
 
 QColor palette_color(int number) { return QColor::fromRgb(palette_rgb(number)); }
 
@@ -70,7 +71,10 @@ class PenKeeper {
   void shape_pen(QPainter& painter, const DisplayItem& item) {
     set(painter, {item.color, item.width, item.style}, [&] { return item_pen(item); });
   }
+  // Text takes only the pen's colour, so any pen of that colour will do: labels between marks
+  // then leave the marks' pen in place.
   void text_pen(QPainter& painter, int color) {
+    if (valid_ && current_.color == color) return;
     set(painter, {color, -1, 0}, [&] { return QPen(palette_color(color)); });
   }
 
@@ -141,14 +145,23 @@ class TextPainter {
     return found->second;
   }
 
+  // Kept across replays: a drag redraws the same labels frame after frame. Replays run on the GUI
+  // thread only; the store is emptied when it grows past any one picture's needs.
   const QStaticText& static_text(const std::string& font, const std::string& utf8) {
-    auto& by_text = texts_[{font, size_}];
+    static std::map<std::pair<std::string, double>, std::map<std::string, QStaticText>> kept;
+    static std::size_t count = 0;
+    if (count > kKeptTexts) {
+      kept.clear();
+      count = 0;
+    }
+    auto& by_text = kept[{font, size_}];
     auto found = by_text.find(utf8);
     if (found == by_text.end()) {
       QStaticText text(QString::fromStdString(utf8));
       text.setTextFormat(Qt::PlainText);
       text.setPerformanceHint(QStaticText::AggressiveCaching);
       found = by_text.emplace(utf8, std::move(text)).first;
+      ++count;
     }
     return found->second;
   }
@@ -203,7 +216,6 @@ class TextPainter {
   std::map<std::string, QFont> fonts_;
   std::map<std::string, QFontMetricsF> metrics_;
   std::map<std::string, std::map<std::string, bool>> one_run_;
-  std::map<std::pair<std::string, double>, std::map<std::string, QStaticText>> texts_;
 };
 
 void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale) {
@@ -231,6 +243,11 @@ void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, dou
 }  // namespace
 
 void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip) {
+  replay_items(list, painter, pixels_per_twip, 0, list.items().size());
+}
+
+void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_twip,
+                  std::size_t first, std::size_t last) {
   static const bool substituted = (install_font_substitutions(), true);
   (void)substituted;
   painter.save();
@@ -242,7 +259,9 @@ void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip) 
       engine && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
   TextPainter text(painter.transform(), vector_file);
   PenKeeper pens;
-  for (const DisplayItem& item : list.items()) {
+  const auto& items = list.items();
+  for (std::size_t i = first; i < last && i < items.size(); ++i) {
+    const DisplayItem& item = items[i];
     if (item.kind == DisplayItem::Kind::text) {
       text.draw(painter, pens, item, pixels_per_twip);
     } else {

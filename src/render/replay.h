@@ -10,4 +10,8 @@ namespace kyrenite {
 // pixels (logical DPI x device-pixel ratio / 1440), so the picture is sharp at any resolution.
 void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip);
 
+// The items from `first` up to (not including) `last` only.
+void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_twip,
+                  std::size_t first, std::size_t last);
+
 }  // namespace kyrenite

@@ -28,7 +28,10 @@ Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, do
                          Surface& canvas) {
   const Target display{canvas, display_placement(inputs.MapD), Device::canvas};
   canvas.Cls();
-  if (net.on) draw_net(inputs.projection, net.style, limit_r, display);
+  if (net.on) {
+    draw_net(inputs.projection, net.style, limit_r, display);
+    canvas.mark_underlay();
+  }
   Projection result{build_view_frame(inputs), {}, {}};
   result.report.pole_table_full =
       plot_plane_poles(inputs, result.frame, canvas, result.tables) == Fill::full;

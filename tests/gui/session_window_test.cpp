@@ -191,10 +191,10 @@ class SessionWindowTest : public QObject {
 
   void save_session_has_its_shortcut() {
     Form1Stereo window;
-    auto* save = window.findChild<QAction*>(QString::fromUtf8("セッション保存"));
+    auto* save = window.findChild<QAction*>(QString::fromUtf8("save_session_action"));
     QVERIFY(save != nullptr);
     QCOMPARE(save->shortcut(), QKeySequence("Ctrl+Shift+S"));
-    QVERIFY(window.findChild<QAction*>(QString::fromUtf8("セッション読込")) != nullptr);
+    QVERIFY(window.findChild<QAction*>(QString::fromUtf8("open_session_action")) != nullptr);
   }
 
   // Off by default: the specified start-up stays, and closing keeps nothing.
@@ -209,7 +209,7 @@ class SessionWindowTest : public QObject {
     QByteArray drawn;
     {
       Form1Stereo window;
-      window.findChild<QAction*>(QString::fromUtf8("セッション復元"))->setChecked(true);
+      window.findChild<QAction*>(QString::fromUtf8("restore_session_action"))->setChecked(true);
       set_up_a_picture(window);
       drawn = canvas_json(window);
       window.close();
@@ -217,7 +217,7 @@ class SessionWindowTest : public QObject {
     QVERIFY(QFile::exists(last_session_path()));
 
     Form1Stereo restored;
-    QVERIFY(restored.findChild<QAction*>(QString::fromUtf8("セッション復元"))->isChecked());
+    QVERIFY(restored.findChild<QAction*>(QString::fromUtf8("restore_session_action"))->isChecked());
     QVERIFY(!restored.state().computed());
     open_main_screen(restored);
     QVERIFY(restored.state().computed());

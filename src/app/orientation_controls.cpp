@@ -1,0 +1,46 @@
+#include "app/orientation_controls.h"
+
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "app/form1stereo.h"
+#include "geometry/input_check.h"
+
+namespace kyrenite {
+
+OrientationControls::OrientationControls(Form1Stereo& window) : QObject(&window), window_(window) {
+  // A text box being edited keeps these keys for its own undo.
+  auto* undo = new QShortcut(QKeySequence::Undo, &window);
+  auto* redo = new QShortcut(QKeySequence::Redo, &window);
+  connect(undo, &QShortcut::activated, this, [this] { on_step(true); });
+  connect(redo, &QShortcut::activated, this, [this] { on_step(false); });
+  QPushButton* reset = window.ui().向きリセット;
+  reset->setToolTip("h k l の向きに戻し、面内の回転をなくします");
+  connect(reset, &QPushButton::clicked, this, [this] { on_reset(); });
+}
+
+void OrientationControls::on_step(bool back) {
+  WindowState& s = window_.state();
+  if (!s.computed()) return;
+  const auto target = back ? s.history.undo(s.orientation()) : s.history.redo(s.orientation());
+  if (!target) return;
+  window_.show_orientation(*target);
+}
+
+void OrientationControls::on_reset() {
+  window_.confirm_entries();
+  WindowState& s = window_.state();
+  if (!s.computed()) return;
+  const ViewOrientation reset{{window_.shown_direction(), Turn{}}, false};
+  ProjectionInputs trial = s.inputs;
+  trial.direction = reset.at.direction;
+  if (const auto problem = check_inputs(trial)) {
+    window_.show_message(QString::fromStdString(problem->message_ja));
+    return;
+  }
+  s.history.record(s.orientation());
+  window_.show_orientation(reset);
+}
+
+}  // namespace kyrenite

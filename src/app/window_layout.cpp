@@ -1,0 +1,74 @@
+// The main screen's layout as the window grows or shrinks: the canvas takes the room, the picture
+// scales with it, and what stands below the canvas follows its bottom edge.
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/canvas_widget.h"
+#include "app/form1stereo.h"
+
+namespace kyrenite {
+namespace {
+
+constexpr double kCanvasLeft = 480, kCanvasTop = 2400;
+// Small enough for any screen, large enough to pick on.
+constexpr double kMinZoom = 0.2;
+constexpr const char* kSpecifiedPlace = "kyreniteSpecifiedPlace";
+
+}  // namespace
+
+QSize Form1Stereo::main_screen_size() const {
+  QSize size = inner_size(kWindowWidth, kWindowHeight);
+  // The offscreen platform's nominal screen is no screen anyone looks at.
+  const QScreen* shown_on = screen();
+  if (shown_on == nullptr || QGuiApplication::platformName() == "offscreen") return size;
+  const QWidget* top = window();
+  const QSize frame = top->frameGeometry().size() - top->geometry().size();
+  return size.boundedTo(shown_on->availableGeometry().size() - frame);
+}
+
+void Form1Stereo::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (main_screen_) fit_canvas();
+}
+
+void Form1Stereo::fit_canvas() {
+  // This widget's own specified size: a menu bar above it is not part of it.
+  const QSize specified = inner_size(kWindowWidth, kWindowHeight) - QSize(0, menu_height());
+  const double ppt = scale_.pixels_per_twip();
+  const double zoom =
+      std::max(kMinZoom, std::min(1 + (width() - specified.width()) / (ppt * kCanvasWidth),
+                                  1 + (height() - specified.height()) / (ppt * kCanvasHeight)));
+  const QRect spec_canvas = scale_.rect(kCanvasLeft, kCanvasTop, kCanvasWidth, kCanvasHeight);
+  const QRect canvas =
+      scale_.rect(kCanvasLeft, kCanvasTop, kCanvasWidth * zoom, kCanvasHeight * zoom);
+  canvas_->setGeometry(canvas);
+  canvas_->set_zoom(zoom);
+
+  // Each control's own place is taken the first time it is seen, so rows added later follow too.
+  const int shift = canvas.bottom() - spec_canvas.bottom();
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child == canvas_ || child->isWindow()) continue;
+    QVariant place = child->property(kSpecifiedPlace);
+    if (!place.isValid()) {
+      place = child->geometry();
+      child->setProperty(kSpecifiedPlace, place);
+    }
+    const QRect own = place.toRect();
+    QRect now = own;
+    if (child == ui_.左回転 || child == ui_.右回転) {
+      // The side arrows stay at the canvas's edges, at the same height on it.
+      now.moveTop(canvas.top() + static_cast<int>((own.top() - spec_canvas.top()) * zoom));
+      if (child == ui_.右回転) now.moveLeft(own.left() + canvas.right() - spec_canvas.right());
+    } else if (own.top() > spec_canvas.bottom()) {
+      now.moveTop(own.top() + shift);
+    } else {
+      continue;  // above the canvas, or over it as the pop-up frames: left where they are
+    }
+    if (now != child->geometry()) child->setGeometry(now);
+  }
+}
+
+}  // namespace kyrenite
