@@ -4,6 +4,30 @@
 <context>
     <name>controls</name>
     <message>
+        <source>空間群</source>
+        <translation>Space group</translation>
+    </message>
+    <message>
+        <source>開く…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>消滅則</source>
+        <translation>Allowed only</translation>
+    </message>
+    <message>
+        <source>ラベル整理</source>
+        <translation>Declutter</translation>
+    </message>
+    <message>
+        <source>負数に上線</source>
+        <translation>Overbars</translation>
+    </message>
+    <message>
+        <source>元の向き</source>
+        <translation>Reset view</translation>
+    </message>
+    <message>
         <source>対称表示機能</source>
         <translation>Symmetric</translation>
     </message>
@@ -330,6 +354,67 @@
     <message>
         <source>ステレオ投影図</source>
         <translation>Stereographic projection</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::SessionControls</name>
+    <message>
+        <source>セッションを保存…</source>
+        <translation>Save session…</translation>
+    </message>
+    <message>
+        <source>セッションを開く…</source>
+        <translation>Open session…</translation>
+    </message>
+    <message>
+        <source>起動時に前回のセッションを復元</source>
+        <translation>Restore last session at start-up</translation>
+    </message>
+    <message>
+        <source>セッションを保存</source>
+        <translation>Save session</translation>
+    </message>
+    <message>
+        <source>セッションを開く</source>
+        <translation>Open session</translation>
+    </message>
+    <message>
+        <source>セッションを保存できませんでした: %1</source>
+        <translation>Could not save the session: %1</translation>
+    </message>
+    <message>
+        <source>Kyrenite セッション (*.json);;すべてのファイル (*)</source>
+        <translation>Kyrenite session (*.json);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::CrystalControls</name>
+    <message>
+        <source>開く…</source>
+        <translation>Open crystal…</translation>
+    </message>
+    <message>
+        <source>Hermann–Mauguin 記号（例: Fm-3m、P6_3/mmc）または番号 1〜230。空欄は P 1</source>
+        <translation>Hermann–Mauguin symbol (e.g. Fm-3m, P6_3/mmc) or number 1–230; blank means P 1</translation>
+    </message>
+    <message>
+        <source>面方位を、空間群が許す最低次の反射 n(h k l) で描きます</source>
+        <translation>Draws each plane normal as its lowest reflection n(h k l) that the space group allows</translation>
+    </message>
+    <message>
+        <source>結晶ファイルを開く</source>
+        <translation>Open crystal file</translation>
+    </message>
+    <message>
+        <source>CIF (*.cif *.CIF);;すべてのファイル (*)</source>
+        <translation>CIF (*.cif *.CIF);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::OrientationControls</name>
+    <message>
+        <source>h k l の向きに戻し、面内の回転をなくします</source>
+        <translation>Back to the h k l direction, with no in-plane turn</translation>
     </message>
 </context>
 </TS>

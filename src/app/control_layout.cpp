@@ -138,7 +138,7 @@ constexpr Captioned kLabels[] = {
      QT_TRANSLATE_NOOP("controls", "Font Size"),
      Face::window_default},
     // The crystal row, the last of the window.
-    {{"空間群ラベル", nullptr, 1440, 12160, 615, 255},
+    {{"空間群ラベル", nullptr, 1440, 12160, 975, 255},
      QT_TRANSLATE_NOOP("controls", "空間群"),
      Face::window_default},
     {{"結晶", nullptr, 5160, 12160, 4575, 255}, "", Face::window_default},
@@ -164,10 +164,14 @@ constexpr Captioned kButtons[] = {
     {{"下回転", nullptr, 4560, 2040, 375, 375}, "↓", Face::window_default},
     {{"上回転", nullptr, 4920, 2040, 375, 375}, "↑", Face::window_default},
     {{"Command2", nullptr, 4800, 1800, 615, 225}, "▲", Face::window_default},
-    {{"向きリセット", nullptr, 3600, 1860, 900, 375}, "元の向き", Face::window_default},
+    {{"向きリセット", nullptr, 3600, 1860, 900, 375},
+     QT_TRANSLATE_NOOP("controls", "元の向き"),
+     Face::window_default},
     {{"ウルフOK", "ウルフネット制御", 4800, 720, 855, 375}, "OK", Face::window_default},
     {{"プリンターOK", "プリンター設定", 1440, 2280, 855, 375}, "OK", Face::window_default},
-    {{"開く", nullptr, 480, 12100, 855, 375}, QT_TRANSLATE_NOOP("controls", "開く…"), Face::window_default},
+    {{"開く", nullptr, 480, 12100, 855, 375},
+     QT_TRANSLATE_NOOP("controls", "開く…"),
+     Face::window_default},
 };
 
 // Text boxes with the text they show before start-up writes anything.
@@ -201,11 +205,13 @@ constexpr Captioned kBoxes[] = {
     {{"pr_cnt_xText1", "プリンター設定", 1560, 1680, 1215, 270}, "", Face::window_default},
     {{"pr_cnt_yText1", "プリンター設定", 2760, 2280, 975, 270}, "", Face::window_default},
     {{"フォントサイズ", "プリンター設定", 240, 2280, 495, 270}, "", Face::window_default},
-    {{"空間群", nullptr, 2100, 12145, 1455, 270}, "", Face::window_default},
+    {{"空間群", nullptr, 2460, 12145, 1095, 270}, "", Face::window_default},
 };
 
 constexpr Captioned kCheckBoxes[] = {
-    {{"消滅則", nullptr, 3660, 12160, 1335, 255}, QT_TRANSLATE_NOOP("controls", "消滅則"), Face::window_default},
+    {{"消滅則", nullptr, 3660, 12160, 1335, 255},
+     QT_TRANSLATE_NOOP("controls", "消滅則"),
+     Face::window_default},
 };
 
 constexpr StepperRow kSteppers[] = {
@@ -253,8 +259,12 @@ constexpr OptionRow kOptions[] = {
 
 // Label options: placement beside the label size, the bar notation in the row under the canvas.
 constexpr Captioned kChecks[] = {
-    {{"ラベル整理", nullptr, 9000, 2070, 1215, 255}, QT_TRANSLATE_NOOP("controls", "ラベル整理"), Face::gothic},
-    {{"上線表記", nullptr, 8800, 10725, 1415, 375}, QT_TRANSLATE_NOOP("controls", "負数に上線"), Face::gothic},
+    {{"ラベル整理", nullptr, 9000, 2070, 1215, 255},
+     QT_TRANSLATE_NOOP("controls", "ラベル整理"),
+     Face::gothic},
+    {{"上線表記", nullptr, 8800, 10725, 1415, 375},
+     QT_TRANSLATE_NOOP("controls", "負数に上線"),
+     Face::gothic},
 };
 
 QWidget* parent_of(QWidget& window, const Placed& at) {

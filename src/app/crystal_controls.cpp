@@ -15,6 +15,7 @@
 #include <gemmi/symmetry.hpp>
 
 #include "app/form1stereo.h"
+#include "app/language.h"
 #include "crystal/crystal_file.h"
 #include "crystal/space_group.h"
 
@@ -30,19 +31,20 @@ QString symbol_of(const gemmi::SpaceGroup* group) { return group ? text(group->h
 
 CrystalControls::CrystalControls(Form1Stereo& window) : QObject(&window), window_(window) {
   const Controls& ui = window.ui();
-  open_action_ = new QAction("開く…", &window);
+  open_action_ = new QAction(&window);
   open_action_->setObjectName("開くAction");
   open_action_->setShortcut(QKeySequence::Open);
   window.addAction(open_action_);
   connect(open_action_, &QAction::triggered, this, [this] { on_open_triggered(); });
   connect(ui.開く, &QPushButton::clicked, open_action_, &QAction::trigger);
 
-  ui.空間群->setToolTip("Hermann–Mauguin 記号（例: Fm-3m、P6_3/mmc）または番号 1〜230。空欄は P 1");
   connect(ui.空間群, &QLineEdit::returnPressed, this, [this] { confirm_space_group(); });
   connect(ui.空間群, &QLineEdit::editingFinished, this, [this] { confirm_space_group(); });
 
-  ui.消滅則->setToolTip("面方位を、空間群が許す最低次の反射 n(h k l) で描きます");
   connect(ui.消滅則, &QCheckBox::toggled, this, [this](bool on) { on_allowed_toggled(on); });
+
+  name_controls();
+  connect(&window, &Form1Stereo::retranslated, this, [this] { name_controls(); });
 
   ui.結晶->setWordWrap(false);
   window.setAcceptDrops(true);
@@ -51,11 +53,19 @@ CrystalControls::CrystalControls(Form1Stereo& window) : QObject(&window), window
   for (QLineEdit* box : window.findChildren<QLineEdit*>()) box->installEventFilter(this);
 }
 
+void CrystalControls::name_controls() {
+  const Controls& ui = window_.ui();
+  open_action_->setText(tr("開く…"));
+  ui.空間群->setToolTip(
+      tr("Hermann–Mauguin 記号（例: Fm-3m、P6_3/mmc）または番号 1〜230。空欄は P 1"));
+  ui.消滅則->setToolTip(tr("面方位を、空間群が許す最低次の反射 n(h k l) で描きます"));
+}
+
 bool CrystalControls::open(const QString& path) {
   window_.confirm_entries();
   auto loaded = load_crystal(QFile::encodeName(path).toStdString());
   if (const auto* problem = std::get_if<CrystalProblem>(&loaded)) {
-    window_.show_message(text(problem->message_ja));
+    window_.show_message(message_of(*problem));
     return false;
   }
   Crystal& crystal = std::get<Crystal>(loaded);
@@ -91,7 +101,7 @@ void CrystalControls::confirm_space_group() {
   ProjectionInputs& in = window_.state().inputs;
   const auto found = find_space_group(box->text().toStdString(), in.cell.alphat, in.cell.gammat);
   if (const auto* problem = std::get_if<CrystalProblem>(&found)) {
-    window_.show_message(text(problem->message_ja));
+    window_.show_message(message_of(*problem));
   } else {
     in.space_group = std::get<const gemmi::SpaceGroup*>(found);
   }
@@ -133,8 +143,8 @@ void CrystalControls::on_open_triggered() {
   // The next file is most likely beside the last one.
   const auto& last = window_.state().crystal;
   const QString folder = last ? QFileInfo(text(last->source)).absolutePath() : QString();
-  const QString path = QFileDialog::getOpenFileName(&window_, "結晶ファイルを開く", folder,
-                                                    "CIF (*.cif *.CIF);;すべてのファイル (*)");
+  const QString path = QFileDialog::getOpenFileName(&window_, tr("結晶ファイルを開く"), folder,
+                                                    tr("CIF (*.cif *.CIF);;すべてのファイル (*)"));
   if (!path.isEmpty()) open(path);
 }
 

@@ -43,6 +43,7 @@ class CrystalControls : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void name_controls();  // the texts that follow the language
   void on_open_triggered();
   void on_allowed_toggled(bool on);
   void show_space_group();

@@ -4,6 +4,7 @@
 
 #include "app/canvas_widget.h"
 #include "app/form1stereo.h"
+#include "app/language.h"
 #include "geometry/hand_turn.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
@@ -55,7 +56,7 @@ void DragControls::draw_frame() {
   WindowState& s = window_.state();
   if (!s.computed()) return;
   if (const auto problem = check_inputs(s.inputs)) {
-    window_.show_message(QString::fromStdString(problem->message_ja));
+    window_.show_message(message_of(*problem));
     return;
   }
   const auto turned = turn_by_hand(s.last->frame, s.inputs.direction_kind, right, down);

@@ -5,6 +5,7 @@
 #include <QShortcut>
 
 #include "app/form1stereo.h"
+#include "app/language.h"
 #include "geometry/input_check.h"
 
 namespace kyrenite {
@@ -16,7 +17,11 @@ OrientationControls::OrientationControls(Form1Stereo& window) : QObject(&window)
   connect(undo, &QShortcut::activated, this, [this] { on_step(true); });
   connect(redo, &QShortcut::activated, this, [this] { on_step(false); });
   QPushButton* reset = window.ui().向きリセット;
-  reset->setToolTip("h k l の向きに戻し、面内の回転をなくします");
+  const auto name_reset = [this, reset] {
+    reset->setToolTip(tr("h k l の向きに戻し、面内の回転をなくします"));
+  };
+  name_reset();
+  connect(&window, &Form1Stereo::retranslated, this, name_reset);
   connect(reset, &QPushButton::clicked, this, [this] { on_reset(); });
 }
 
@@ -36,7 +41,7 @@ void OrientationControls::on_reset() {
   ProjectionInputs trial = s.inputs;
   trial.direction = reset.at.direction;
   if (const auto problem = check_inputs(trial)) {
-    window_.show_message(QString::fromStdString(problem->message_ja));
+    window_.show_message(message_of(*problem));
     return;
   }
   s.history.record(s.orientation());

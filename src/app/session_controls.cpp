@@ -36,8 +36,7 @@ std::optional<QString> save_window_session(Form1Stereo& window, const QString& p
 std::optional<QString> open_window_session(Form1Stereo& window, const QString& path) {
   const auto opened = open_session_file(path.toStdString(), Session{});
   if (const auto* problem = std::get_if<SessionProblem>(&opened)) {
-    return QString::fromStdString(
-        in_language(current_language(), problem->message_ja, problem->message_en));
+    return message_of(*problem);
   }
   window.apply_session(std::get<OpenedSession>(opened).session);
   return std::nullopt;
