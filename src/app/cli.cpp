@@ -109,10 +109,10 @@ int run_render(const CommandLine& request, char* program) {
       calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
   DisplayList captioned(kCanvasWidth, kCanvasHeight + kCaptionBand, metrics);
   if (request.page) {
-    // The page's header is Japanese, as printed from the window, unless --lang en asks.
+    // The page's header is Japanese, as printed from the window, unless --lang or the session asks.
     print_projection(settings.inputs, projection.tables, settings.net, printer, page,
                      crystal_notes(settings.crystal.crystal, settings.inputs.space_group),
-                     language_named(request.lang).value_or(Language::ja));
+                     settings.language.value_or(Language::ja));
   } else {
     caption_canvas(canvas, settings.inputs, captioned);
   }
@@ -156,6 +156,7 @@ int run_cli(int argc, char** argv) {
     return refuse(error.what());
   }
   request.projection.language = language_of(request);
+  request.projection.language_given = !request.lang.empty();
   if (request.angle->parsed()) return run_angle(request.angle_args);
   return request.render->parsed() ? run_render(request, argv[0]) : run_table(request);
 }

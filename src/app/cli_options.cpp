@@ -115,6 +115,7 @@ std::optional<std::string> apply_session_file(const std::string& path, Language 
   settings.printer = session.printer;
   settings.crystal.allowed = session.inputs.allowed_only;
   settings.crystal.space_group = session.inputs.space_group;
+  settings.language = session.language;
   return std::nullopt;
 }
 
@@ -130,6 +131,7 @@ Session session_of(const ProjectionArgs& args, const ProjectionSettings& setting
   if (settings.crystal.space_group != nullptr) {
     session.space_group = settings.crystal.space_group->xhm();
   }
+  session.language = settings.language;
   return session;
 }
 
@@ -228,6 +230,7 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   s.space_group = settings.crystal.space_group;
   s.allowed_only = settings.crystal.allowed;
   apply_choices(args, settings);
+  if (args.language_given) settings.language = args.language;
   return std::nullopt;
 }
 

@@ -31,6 +31,7 @@ struct ProjectionArgs {
   CrystalArgs crystal;
   std::string session, save_session;  // files
   Language language = Language::en;    // of the refusals
+  bool language_given = false;         // by --lang
 };
 
 CLI::Option* add_lattice_option(CLI::App& command, std::vector<std::string>& lattice);
@@ -42,6 +43,7 @@ struct ProjectionSettings {
   WulffNet net;
   PrinterSettings printer;
   CrystalChoice crystal;
+  std::optional<Language> language;  // of the page: --lang, else the session's
 };
 
 // The settings as a session: what --save-session writes.

@@ -100,6 +100,9 @@ class Form1Stereo : public QWidget {
   // The opening picture gives way to the main screen: whatever holds the window shows its own
   // parts now (the menu bar).
   void main_screen_opening();
+  // A session has been put into the state: whoever shows part of it in controls of their own
+  // shows it again now.
+  void settings_applied();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -131,7 +134,6 @@ class Form1Stereo : public QWidget {
   void on_drawn_kind_click(bool poles_clicked);
   void set_direction_captions(bool plane);
   void write_inputs_to_controls();
-  void write_net_to_controls();
   void write_printer_to_controls();
 
   TwipsScale scale_;

@@ -7,10 +7,10 @@
 
 #include "app/crystal_controls.h"
 #include "app/form1stereo.h"
+#include "app/language.h"
 #include "crystal/crystal_file.h"
 #include "app/stepper.h"
 #include <gemmi/symmetry.hpp>
-#include "wulffnet/style_stepper.h"
 
 namespace kyrenite {
 namespace {
@@ -41,36 +41,23 @@ Session Form1Stereo::session() {
     session.crystal_block = state_.crystal->block;
   }
   if (state_.inputs.space_group != nullptr) session.space_group = state_.inputs.space_group->xhm();
+  session.language = current_language();
   return session;
 }
 
 void Form1Stereo::apply_session(const Session& session) {
   if (timer_->isActive()) show_main_screen();
+  if (session.language && *session.language != current_language()) set_language(*session.language);
   state_.inputs = session.inputs;
   state_.net = session.net;
   state_.printer = session.printer;
   state_.crystal = session_crystal(session);
   state_.measured.clear();
   write_inputs_to_controls();
-  write_net_to_controls();
   write_printer_to_controls();
   crystal_->show_state();
+  emit settings_applied();
   recompute();
-}
-
-void Form1Stereo::write_net_to_controls() {
-  const NetStyle& style = state_.net.style;
-  const QString texts[] = {QString::number(style.thick_interval),
-                           QString::number(style.thin_interval),
-                           QString::fromUtf8(colour_name(style.thick_color)),
-                           QString::fromUtf8(colour_name(style.thin_color)),
-                           QString::number(style.thick_width),
-                           QString::number(style.thin_width),
-                           QString::fromUtf8(line_type_name(style.thick_style)),
-                           QString::fromUtf8(line_type_name(style.thin_style))};
-  for (int i = 0; i < 8; ++i) ui_.style_boxes[i]->setText(texts[i]);
-  ui_.ウルフネット->setText(state_.net.on ? "ウルフネット表示" : "ウルフネット非表示");
-  ui_.ウルフネット設定->setVisible(state_.net.on);
 }
 
 void Form1Stereo::write_printer_to_controls() {

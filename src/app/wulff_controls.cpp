@@ -24,6 +24,7 @@ WulffControls::WulffControls(Form1Stereo& window) : QObject(&window), window_(wi
             [this, i](int position) { on_style_step(i + 4, position); });
   }
   connect(&window, &Form1Stereo::retranslated, this, [this] { on_retranslated(); });
+  connect(&window, &Form1Stereo::settings_applied, this, [this] { show_net_state(); });
 
   // The same switch as a checkable action; like the button it is there once a picture is.
   action_ = add_window_action(window, "wulff_net_action", QKeySequence(),
@@ -45,6 +46,19 @@ void WulffControls::on_retranslated() {
   for (int stepper = 4; stepper <= 11; ++stepper) {
     if (window_.ui().style_boxes[stepper - 4]->text().isEmpty()) continue;
     const std::string text = net_style_text(s.net.style, stepper, current_language());
+    window_.ui().style_boxes[stepper - 4]->setText(QString::fromStdString(text));
+  }
+}
+
+// A net put in place by a session: the switch, its action, the settings button and every style box.
+void WulffControls::show_net_state() {
+  const WulffNet& net = window_.state().net;
+  action_->setChecked(net.on);
+  window_.ui().ウルフネット->setText(switch_caption(net.on));
+  fit_caption(*window_.ui().ウルフネット);
+  window_.ui().ウルフネット設定->setVisible(net.on);
+  for (int stepper = 4; stepper <= 11; ++stepper) {
+    const std::string text = net_style_text(net.style, stepper, current_language());
     window_.ui().style_boxes[stepper - 4]->setText(QString::fromStdString(text));
   }
 }

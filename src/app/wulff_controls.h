@@ -20,6 +20,7 @@ class WulffControls : public QObject {
  private:
   void on_switch_click();
   void on_retranslated();
+  void show_net_state();
   static QString switch_caption(bool net_on);
   void on_ok_click();
   void on_style_step(int stepper, int position);

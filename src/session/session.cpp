@@ -76,6 +76,8 @@ class Reader {
     fail(key, "not one of " + known);
   }
 
+  bool has(const char* key) const { return find(key) != nullptr; }
+
   // The keys of a nested object, read with their full dotted name.
   Reader nested(const char* key) {
     const json* value = find(key);
@@ -229,6 +231,7 @@ std::string write_session(const Session& s) {
         {"centre_y", s.printer.pr_cnt_y},
         {"font_size", s.printer.pr_font_size}}},
   };
+  if (s.language) document["language"] = *s.language == Language::en ? "en" : "ja";
   // A path in another encoding must not stop the save: bytes that are not UTF-8 are replaced.
   return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -265,6 +268,11 @@ std::variant<Session, SessionProblem> read_session(std::string_view text, const 
   read.adopt(crystal);
   read_net(read, session.net);
   read_printer(read, session.printer);
+  if (read.has("language")) {
+    Language language = Language::ja;
+    read.choice("language", language, {{"ja", Language::ja}, {"en", Language::en}});
+    session.language = language;
+  }
   if (read.problem) return *read.problem;
   return session;
 }

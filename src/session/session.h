@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "model/inputs.h"
+#include "model/language.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
 
@@ -20,6 +22,7 @@ struct Session {
   WulffNet net;
   PrinterSettings printer;
   std::string crystal_file, crystal_block, space_group;
+  std::optional<Language> language;  // of the window; none: whichever it speaks
 };
 
 // Why a session file was refused: the key at fault (empty when the whole file is) and a message

@@ -52,6 +52,28 @@ TEST(SessionOption, OptionsGivenWithItOverrideIt) {
   EXPECT_NE(wider.out, plain.out);
 }
 
+// A page saved in English is printed in English again; --lang still overrides the session.
+TEST(SessionOption, ThePagesLanguageComesBackWithTheSession) {
+  QTemporaryDir dir;
+  const std::string session = path_in(dir, "en.kyrenite");
+  const std::string english = path_in(dir, "en.json"), again = path_in(dir, "again.json");
+  const std::string japanese = path_in(dir, "ja.json");
+  ASSERT_EQ(run_kyrenite({"render", english, "--page", "--lang", "en", "--save-session", session})
+                .status,
+            0);
+  EXPECT_TRUE(read_all(session).contains("\"language\": \"en\""));
+  ASSERT_EQ(run_kyrenite({"render", again, "--page", "--session", session}).status, 0);
+  EXPECT_EQ(read_all(again), read_all(english));
+  ASSERT_EQ(
+      run_kyrenite({"render", japanese, "--page", "--session", session, "--lang", "ja"}).status, 0);
+  EXPECT_NE(read_all(japanese), read_all(english));
+  EXPECT_EQ(read_all(japanese), [&] {
+    const std::string plain = path_in(dir, "plain.json");
+    run_kyrenite({"render", plain, "--page"});
+    return read_all(plain);
+  }());
+}
+
 TEST(SessionOption, AngleMeasuresOnTheSessionsCell) {
   QTemporaryDir dir;
   const std::string session = path_in(dir, "s.kyrenite");

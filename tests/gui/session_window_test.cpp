@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/canvas_widget.h"
+#include "app/language.h"
 #include "app/session_controls.h"
 #include "control_clicks.h"
 #include "render/picture_writers.h"
@@ -179,6 +180,31 @@ class SessionWindowTest : public QObject {
     QCOMPARE(window.state().inputs.skr, inputs.skr);
     QCOMPARE(window.state().inputs.cell.gammat, inputs.cell.gammat);
     QCOMPARE(box(window, "探索範囲")->text(), QString("4"));
+  }
+
+  // The window speaks the session's language again, the net's captions and style names too.
+  void the_language_comes_back_with_the_session() {
+    QTemporaryDir dir;
+    Form1Stereo window;
+    set_up_a_picture(window);
+    const QString path = dir.filePath("english.json");
+    {
+      set_language(Language::en);
+      QCoreApplication::processEvents();
+      QVERIFY(!save_window_session(window, path));
+      set_language(Language::ja);
+      QCoreApplication::processEvents();
+    }
+    Form1Stereo second;
+    open_main_screen(second);
+    QVERIFY(!open_window_session(second, path));
+    QCoreApplication::processEvents();
+    QCOMPARE(current_language(), Language::en);
+    QCOMPARE(control<QPushButton>(second, "ウルフネット")->text(), QString("Wulff net on"));
+    QCOMPARE(box(second, "太線色")->text(), QString::fromUtf8(colour_name(4, Language::en)));
+    QCOMPARE(canvas_json(second), canvas_json(window));
+    set_language(Language::ja);
+    QCoreApplication::processEvents();
   }
 
   void a_missing_file_is_refused_by_name() {

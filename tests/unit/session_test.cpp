@@ -29,6 +29,7 @@ Session changed_session() {
   s.crystal_file = "/data/Mg \"hcp\".cif";
   s.crystal_block = "mg";
   s.space_group = "P 63/m m c";
+  s.language = Language::en;
   return s;
 }
 
@@ -60,6 +61,21 @@ TEST(SessionFile, EverySettingSurvivesARoundTripExactly) {
   EXPECT_EQ(back.inputs.direction_kind, DirectionKind::axis);
   EXPECT_EQ(back.inputs.hemisphere, Hemisphere::both);
   EXPECT_EQ(back.inputs.projection, ProjectionKind::equal_area);
+  EXPECT_EQ(back.language, Language::en);
+}
+
+TEST(SessionFile, TheLanguageIsKeptOnlyWhenOneWasChosen) {
+  Session saved = changed_session();
+  saved.language.reset();
+  const std::string text = write_session(saved);
+  EXPECT_EQ(text.find("\"language\""), std::string::npos);
+  Session start;
+  start.language = Language::ja;
+  EXPECT_EQ(ok(read_session(text, start)).language, Language::ja);
+  EXPECT_EQ(ok(read_session(R"({"format": "kyrenite-session", "version": 1, "language": "en"})",
+                            start))
+                .language,
+            Language::en);
 }
 
 TEST(SessionFile, MissingKeysTakeTheStartValuesAndUnknownKeysAreIgnored) {
@@ -109,6 +125,8 @@ TEST(SessionFile, RefusalsNameTheKeyOrTheReason) {
        "wulff_net.thin_interval"},
       {"turn beyond one", session_with(R"("turn": {"cos": 2})"), "turn.cos"},
       {"object expected", session_with(R"("printer": 5)"), "printer"},
+      {"unknown language", session_with(R"("language": "fr")"), "language"},
+      {"language not a word", session_with(R"("language": 1)"), "language"},
   };
   for (const Refusal& r : refusals) EXPECT_EQ(refusal_key(r.text), r.key) << r.name;
 }
