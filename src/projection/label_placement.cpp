@@ -16,6 +16,7 @@ namespace {
 // turned basis does not decide between symmetry-equivalent poles.
 constexpr double kLengthResolution = 1e9;
 constexpr double kCentreReach = 1e-6;  // map units
+constexpr int kFurthestLines = 3;
 
 Box mark_box(const LabelSpot& s) {
   return {s.X - s.mark_r, s.Y - s.mark_r, s.X + s.mark_r, s.Y + s.mark_r};
@@ -115,7 +116,17 @@ std::vector<std::optional<MapPoint>> place_labels(const std::vector<LabelSpot>& 
       return std::any_of(spots_around.begin(), spots_around.end(),
                          [&](const MapPoint& corner) { return take(corner, over_marks); });
     };
-    if (!fits(false) && s.essential) fits(true);
+    if (fits(false) || !s.essential) continue;
+    if (fits(true)) continue;
+    // An essential label hemmed in by other essential labels moves off its mark by whole lines.
+    for (int lines = 1; lines <= kFurthestLines && !placed[i]; ++lines) {
+      for (const MapPoint& corner : spots_around) {
+        if (take({corner.x, corner.y - lines * s.h}, true) ||
+            take({corner.x, corner.y + lines * s.h}, true)) {
+          break;
+        }
+      }
+    }
   }
   return placed;
 }

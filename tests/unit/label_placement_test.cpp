@@ -138,12 +138,10 @@ TEST_P(Decluttered, LabelsNeitherOverlapNorCoverOtherMarks) {
 }
 
 // The families {1 0 0}, {1 1 0} and {1 1 1} (indices no larger than 1) and the centre pole keep
-// their labels over other marks. In a cubic cell they do so at every density; in others, where
-// their long four-index or crowded labels can block one another at range 10 and beyond, up to
-// range 5.
+// their labels at every density, over other marks if they must; hemmed in by one another (the long
+// four-index labels of a hexagonal cell at range 10), one moves off its mark by whole lines.
 TEST_P(Decluttered, EssentialLabelsAreNeverLeftOut) {
   const ProjectionInputs s = inputs();
-  if (std::string(GetParam().cell.name) != "cubic" && GetParam().range > 5) GTEST_SKIP();
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
   const Projection projection = calc_and_draw(s, WulffNet{}, PrinterSettings{}.limit_r, canvas);
   std::vector<std::string> texts;
