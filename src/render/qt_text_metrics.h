@@ -27,10 +27,14 @@ class QtTextMetrics : public TextMetrics {
   struct Face {
     std::unique_ptr<QFontMetricsF> metrics;
     std::unordered_map<std::string, double> widths;
+    double height = 0, average_char_width = 0;  // reference pixels
   };
   Face& face(const std::string& name) const;
 
   mutable std::map<std::string, Face> cache_;
+  // The face asked for last: a drawing asks for one face thousands of times in a row.
+  mutable const std::string* last_name_ = nullptr;
+  mutable Face* last_face_ = nullptr;
 };
 
 }  // namespace kyrenite

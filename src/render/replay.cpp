@@ -13,6 +13,9 @@
 
 #include "model/palette.h"
 #include "render/fonts.h"
+#include "render/glyph_labels.h"
+#include "render/mark_sprites.h"
+#include "render/overbars.h"
 
 namespace kyrenite {
 namespace {
@@ -100,11 +103,17 @@ class PenKeeper {
 // prepared text is far cheaper than laying it out again.
 class TextPainter {
  public:
-  TextPainter(const QTransform& base, bool whole_labels)
-      : base_(base), whole_labels_(whole_labels) {}
+  // On pixels, labels go as glyph runs when `glyphs` is given.
+  TextPainter(const QTransform& base, bool whole_labels, GlyphLabels* glyphs)
+      : base_(base), whole_labels_(whole_labels), glyphs_(glyphs) {}
 
   void draw(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale) {
     if (item.font.size <= 0 || item.text.empty()) return;
+    if (glyphs_ != nullptr) {
+      leave(painter);
+      pens.text_pen(painter, item.color);
+      if (glyphs_->draw(painter, item, scale)) return;
+    }
     const QFont& face = font_for(item.font.name);
     const double size = item.font.size * kTwipsPerPoint * scale / kReferencePixelSize;
     if (!font_set_ || item.font.name != name_) {
@@ -191,24 +200,15 @@ class TextPainter {
     return fits;
   }
 
-  // A bar over the digits, at the height of a capital, as thick as the face's underline.
   void draw_bars(QPainter& painter, const DisplayItem& item, QPointF at, double pixels_per_twip) {
     const QFontMetricsF& face = metrics(item.font.name);
-    const double y = at.y() + face.ascent() - face.capHeight() - 1.5 * face.lineWidth();
-    const QPen text_pen = painter.pen();
-    QPen bar(text_pen.color());
-    bar.setWidthF(face.lineWidth());
-    bar.setCapStyle(Qt::FlatCap);
-    painter.setPen(bar);
-    for (const Overbar& b : item.bars) {
-      painter.drawLine(QPointF(at.x() + b.from * pixels_per_twip, y),
-                       QPointF(at.x() + b.to * pixels_per_twip, y));
-    }
-    painter.setPen(text_pen);
+    draw_overbars(painter, item.bars, at, face.ascent(), face.capHeight(), face.lineWidth(),
+                  pixels_per_twip);
   }
 
   QTransform base_;
   bool whole_labels_;
+  GlyphLabels* glyphs_;
   bool active_ = false;  // the painter holds the text's scaling transform
   bool font_set_ = false;
   double size_ = 0;
@@ -218,9 +218,14 @@ class TextPainter {
   std::map<std::string, std::map<std::string, bool>> one_run_;
 };
 
-void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale) {
+void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale,
+                MarkSprites* marks) {
   if (item.style == kInvisible) return;
   pens.shape_pen(painter, item);
+  if (marks != nullptr && item.kind == DisplayItem::Kind::circle &&
+      marks->draw(painter, item, painter.pen(), scale)) {
+    return;
+  }
   switch (item.kind) {
     case DisplayItem::Kind::line:
       painter.drawLine(QPointF(item.x1 * scale, item.y1 * scale),
@@ -257,7 +262,13 @@ void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_
   const QPaintEngine* engine = painter.paintEngine();
   const bool vector_file =
       engine && (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf);
-  TextPainter text(painter.transform(), vector_file);
+  // Kept across replays: a drag draws with the same faces frame after frame. Replays run on the
+  // GUI thread only.
+  static GlyphLabels glyphs;
+  const bool pixels = engine && engine->type() == QPaintEngine::Raster;
+  TextPainter text(painter.transform(), vector_file, pixels ? &glyphs : nullptr);
+  static MarkSprites marks;
+  const bool copy_marks = MarkSprites::suits(painter);
   PenKeeper pens;
   const auto& items = list.items();
   for (std::size_t i = first; i < last && i < items.size(); ++i) {
@@ -266,7 +277,7 @@ void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_
       text.draw(painter, pens, item, pixels_per_twip);
     } else {
       text.leave(painter);
-      draw_shape(painter, pens, item, pixels_per_twip);
+      draw_shape(painter, pens, item, pixels_per_twip, copy_marks ? &marks : nullptr);
     }
   }
   painter.restore();

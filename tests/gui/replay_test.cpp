@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QtTest>
 
 #include "model/display_list.h"
@@ -50,6 +51,44 @@ int ink_in(const QImage& image, QRect box) {
     for (int x = box.left(); x <= box.right(); ++x) count += qGray(image.pixel(x, y)) < 160;
   }
   return count;
+}
+
+// The same list drawn the slow way: recorded as a picture (whose painter takes no copied marks and
+// no glyph runs), then played onto pixels.
+QImage replayed_through_picture(const DisplayList& list) {
+  QPicture picture;
+  {
+    QPainter recorder(&picture);
+    kyrenite::replay(list, recorder, kPixelsPerTwip);
+  }
+  QImage image(static_cast<int>(list.width() * kPixelsPerTwip),
+               static_cast<int>(list.height() * kPixelsPerTwip), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.drawPicture(0, 0, picture);
+  return image;
+}
+
+// How much ink a region holds (darkness summed) and where its centre of ink lies.
+struct Ink {
+  double amount = 0, x = 0, y = 0;
+};
+
+Ink ink_of(const QImage& image, QRect box) {
+  Ink ink;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const double dark = 255 - qGray(image.pixel(x, y));
+      ink.amount += dark;
+      ink.x += dark * x;
+      ink.y += dark * y;
+    }
+  }
+  if (ink.amount > 0) {
+    ink.x /= ink.amount;
+    ink.y /= ink.amount;
+  }
+  return ink;
 }
 
 }  // namespace
@@ -155,6 +194,43 @@ class ReplayTest : public QObject {
     QCOMPARE(ink_in(image, QRect(0, bottom + 1, 400, 200 - bottom - 1)), 0);
     QCOMPARE(ink_in(image, QRect(0, 0, left, 200)), 0);
     QCOMPARE(ink_in(image, QRect(far + 1, 0, 400 - far - 1, 200)), 0);
+  }
+
+  // On pixels, labels go as glyph runs and small marks as copied images; both must look as the
+  // text and circles drawn directly do: the same ink, in the same place.
+  void copiedMarksAndGlyphRunsMatchDirectDrawing() {
+    const kyrenite::QtTextMetrics metrics;
+    DisplayList list(6000, 3000, metrics);
+    list.FontSize = 9;
+    struct Spot {
+      double x, y;
+    };
+    const Spot spots[] = {{512, 433}, {2037, 1008}, {3514.5, 1777.7}, {4999, 2491}};
+    for (std::size_t i = 0; i < std::size(spots); ++i) {
+      const Spot at = spots[i];
+      list.FillStyle = i % 2 == 0 ? 0 : 1;  // filled and open marks
+      list.Circle(at.x, at.y, 40);
+      list.CurrentX = at.x + 60;
+      list.CurrentY = at.y + 60;
+      const std::vector<kyrenite::PrintItem> items{-1, 12, static_cast<double>(-int(i))};
+      list.PrintLabel(list.LayOut(items, i % 2 == 1));  // with bars over every other
+    }
+    const QImage fast = replayed(list);
+    const QImage slow = replayed_through_picture(list);
+    for (const Spot at : spots) {
+      const QRect mark(qFloor(at.x / 10) - 8, qFloor(at.y / 10) - 8, 17, 17);
+      const QRect label(qFloor(at.x / 10) + 5, qFloor(at.y / 10) + 5, 70, 25);
+      for (const QRect& box : {mark, label}) {
+        const Ink a = ink_of(fast, box), b = ink_of(slow, box);
+        QVERIFY(b.amount > 0);
+        QVERIFY2(std::abs(a.amount - b.amount) < 0.15 * b.amount,
+                 qPrintable(QString("ink %1 against %2").arg(a.amount).arg(b.amount)));
+        QVERIFY2(
+            std::hypot(a.x - b.x, a.y - b.y) < 0.5,
+            qPrintable(
+                QString("centre (%1, %2) against (%3, %4)").arg(a.x).arg(a.y).arg(b.x).arg(b.y)));
+      }
+    }
   }
 
   // Drawn text and the window's own widgets (which name the program's fonts) both land on IPA.
