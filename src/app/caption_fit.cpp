@@ -1,6 +1,7 @@
 #include "app/caption_fit.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,11 +23,18 @@ constexpr int kTitleInset = 8;
 constexpr int kButtonInsetX = 2;
 constexpr int kButtonInsetY = 1;
 
+// Option buttons and check boxes: the room right of the indicator.
+bool has_indicator(const QWidget& control) {
+  return qobject_cast<const QRadioButton*>(&control) || qobject_cast<const QCheckBox*>(&control);
+}
+
 QRect option_text_area(const QAbstractButton& button) {
   QStyleOptionButton option;
   option.initFrom(&button);
   option.text = button.text();
-  return button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
+  const auto contents = qobject_cast<const QCheckBox*>(&button) ? QStyle::SE_CheckBoxContents
+                                                                 : QStyle::SE_RadioButtonContents;
+  return button.style()->subElementRect(contents, &option, &button);
 }
 
 // Later siblings are drawn over a control; where one starts inside it on the caption's first
@@ -57,8 +65,8 @@ QString caption_of(const QWidget& control) {
 }
 
 QSize caption_room(const QWidget& control) {
-  if (const auto* option = qobject_cast<const QRadioButton*>(&control)) {
-    const QRect area = option_text_area(*option);
+  if (has_indicator(control)) {
+    const QRect area = option_text_area(*qobject_cast<const QAbstractButton*>(&control));
     return {uncovered_right(control, area.right() + 1) - area.left(), area.height()};
   }
   if (qobject_cast<const QPushButton*>(&control)) {
@@ -112,7 +120,7 @@ void fit_caption(QWidget& control) {
   const QSize room = caption_room(control);
   QFont floor = font;
   floor.setPointSizeF(kCaptionFloorPoints);
-  if (qobject_cast<QRadioButton*>(&control) &&
+  if (has_indicator(control) &&
       room.width() < QFontMetricsF(floor).horizontalAdvance(text.left(1))) {
     return;
   }

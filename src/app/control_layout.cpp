@@ -209,7 +209,7 @@ constexpr Captioned kBoxes[] = {
 };
 
 constexpr Captioned kCheckBoxes[] = {
-    {{"消滅則", nullptr, 3660, 12160, 1335, 255},
+    {{"消滅則", nullptr, 3660, 12160, 1480, 255},
      QT_TRANSLATE_NOOP("controls", "消滅則"),
      Face::window_default},
 };
