@@ -8,8 +8,8 @@
 #include "app/cli_options.h"
 #include "app/command_line.h"
 #include "app/table_csv.h"
-#include "crystal/crystal_note.h"
 #include "app/window_main.h"
+#include "crystal/crystal_note.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
 #include "model/display_list.h"
@@ -108,17 +108,22 @@ int run_render(const CommandLine& request, char* program) {
   const Projection projection =
       calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
   DisplayList captioned(kCanvasWidth, kCanvasHeight + kCaptionBand, metrics);
+  // The page's header is Japanese, as printed from the window, and a picture's line English,
+  // unless --lang or the session asks otherwise.
+  const Language page_language = settings.language.value_or(Language::ja);
+  const Language line_language =
+      request.page ? page_language : settings.language.value_or(Language::en);
   if (request.page) {
-    // The page's header is Japanese, as printed from the window, unless --lang or the session asks.
-    print_projection(settings.inputs, projection.tables, settings.net, printer, page,
-                     crystal_notes(settings.crystal.crystal, settings.inputs.space_group),
-                     settings.language.value_or(Language::ja));
+    print_projection(
+        settings.inputs, projection.tables, settings.net, printer, page,
+        crystal_notes(settings.crystal.crystal, settings.inputs.space_group, page_language),
+        page_language);
   } else {
-    caption_canvas(canvas, settings.inputs, captioned);
+    caption_canvas(canvas, settings.inputs, captioned, line_language);
   }
   report(projection.report);
   const DisplayList& picture = request.page ? page : captioned;
-  const std::string about = conventions_line(settings.inputs);
+  const std::string about = conventions_line(settings.inputs, line_language);
   if (auto error = write_picture(picture, request.file, *format, *dpi, about)) {
     return refuse(*error);
   }

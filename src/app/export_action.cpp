@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/form1stereo.h"
+#include "app/language.h"
 #include "app/window_action.h"
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
@@ -34,8 +35,9 @@ std::optional<QString> save_canvas_picture(const DisplayList& canvas,
   }
   const QtTextMetrics metrics;
   DisplayList picture(canvas.width(), canvas.height() + kCaptionBand, metrics);
-  caption_canvas(canvas, inputs, picture);
-  if (write_picture(picture, file, *format, kPngDpi, conventions_line(inputs))) {
+  caption_canvas(canvas, inputs, picture, current_language());
+  if (write_picture(picture, file, *format, kPngDpi,
+                    conventions_line(inputs, current_language()))) {
     return ExportAction::tr("図を保存できませんでした。保存先のフォルダーと名前を確かめてください");
   }
   return std::nullopt;

@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "app/form1stereo.h"
-#include "crystal/crystal_note.h"
 #include "app/language.h"
 #include "app/window_action.h"
+#include "crystal/crystal_note.h"
 #include "model/constants.h"
 #include "render/page_painting.h"
 #include "render/qt_text_metrics.h"
@@ -29,7 +29,8 @@ std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer) {
   const QtTextMetrics metrics;
   DisplayList page(paper.width() * kTwipsPerPoint, paper.height() * kTwipsPerPoint, metrics);
   print_projection(s.inputs, s.last ? s.last->tables : Tables{}, s.net, s.printer, page,
-                   crystal_notes(s.crystal, s.inputs.space_group), current_language());
+                   crystal_notes(s.crystal, s.inputs.space_group, current_language()),
+                   current_language());
   if (paint_page(page, printer)) {
     return PrintAction::tr(
         "印刷できませんでした。プリンターまたは出力先のファイルを確かめてください");

@@ -4,16 +4,19 @@
 
 namespace kyrenite {
 
-std::string crystal_note(const Crystal& crystal, const gemmi::SpaceGroup* group) {
-  std::string note = "Crystal: " + crystal.name;
+std::string crystal_note(const Crystal& crystal, const gemmi::SpaceGroup* group,
+                         Language language) {
+  const bool ja = language == Language::ja;
+  std::string note = (ja ? "結晶: " : "Crystal: ") + crystal.name;
   if (!crystal.formula.empty()) note += " (" + crystal.formula + ")";
-  return note + ", space group " + (group ? space_group_label(group) : "none (as P 1)");
+  const std::string none = ja ? "なし (P 1 として扱う)" : "none (as P 1)";
+  return note + (ja ? "、空間群 " : ", space group ") + (group ? space_group_label(group) : none);
 }
 
 std::vector<std::string> crystal_notes(const std::optional<Crystal>& crystal,
-                                       const gemmi::SpaceGroup* group) {
+                                       const gemmi::SpaceGroup* group, Language language) {
   if (!crystal) return {};
-  return {crystal_note(*crystal, group)};
+  return {crystal_note(*crystal, group, language)};
 }
 
 }  // namespace kyrenite

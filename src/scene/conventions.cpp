@@ -15,31 +15,37 @@ std::string index(double value) {
   return text;
 }
 
-const char* projection_name(ProjectionKind kind) {
-  return kind == ProjectionKind::equal_area ? "Equal-area (Lambert azimuthal)"
-                                            : "Stereographic (equal-angle)";
+const char* projection_name(ProjectionKind kind, bool ja) {
+  if (kind == ProjectionKind::equal_area) {
+    return ja ? "等積投影 (ランベルト正積方位図法)" : "Equal-area (Lambert azimuthal)";
+  }
+  return ja ? "ステレオ投影 (等角)" : "Stereographic (equal-angle)";
 }
 
-const char* hemisphere_name(Hemisphere hemisphere) {
+const char* hemisphere_name(Hemisphere hemisphere, bool ja) {
   switch (hemisphere) {
     case Hemisphere::upper:
-      return "upper hemisphere";
+      return ja ? "上半球" : "upper hemisphere";
     case Hemisphere::lower:
-      return "lower hemisphere";
+      return ja ? "下半球" : "lower hemisphere";
     case Hemisphere::both:
       break;
   }
-  return "both hemispheres (upper filled, lower open)";
+  return ja ? "両半球 (上半球は塗り、下半球は白抜き)"
+            : "both hemispheres (upper filled, lower open)";
 }
 
 }  // namespace
 
-std::string conventions_line(const ProjectionInputs& inputs) {
+std::string conventions_line(const ProjectionInputs& inputs, Language language) {
+  const bool ja = language == Language::ja;
   const bool plane = inputs.direction_kind == DirectionKind::plane;
   const Vec3& d = inputs.direction;
-  return std::string(projection_name(inputs.projection)) + ", " +
-         hemisphere_name(inputs.hemisphere) + ", centre " + (plane ? "(" : "[") + index(d.x) + " " +
-         index(d.y) + " " + index(d.z) + (plane ? ")" : "]");
+  const char* separator = ja ? "、" : ", ";
+  return std::string(projection_name(inputs.projection, ja)) + separator +
+         hemisphere_name(inputs.hemisphere, ja) + separator + (ja ? "中心 " : "centre ") +
+         (plane ? "(" : "[") + index(d.x) + " " + index(d.y) + " " + index(d.z) +
+         (plane ? ")" : "]");
 }
 
 bool has_default_conventions(const ProjectionInputs& inputs) {
@@ -47,15 +53,15 @@ bool has_default_conventions(const ProjectionInputs& inputs) {
          inputs.hemisphere == Hemisphere::upper;
 }
 
-void caption_canvas(const DisplayList& canvas, const ProjectionInputs& inputs,
-                    DisplayList& picture) {
+void caption_canvas(const DisplayList& canvas, const ProjectionInputs& inputs, DisplayList& picture,
+                    Language language) {
   picture.append(canvas);
   picture.FontName = kConventionsFont;
   picture.FontSize = kConventionsFontSize;
   picture.ForeColor = 0;
   picture.CurrentX = kMargin;
   picture.CurrentY = canvas.height() + (kCaptionBand - picture.TextHeight()) / 2;
-  picture.Print({PrintItem(conventions_line(inputs), '\n')});
+  picture.Print({PrintItem(conventions_line(inputs, language), '\n')});
 }
 
 }  // namespace kyrenite

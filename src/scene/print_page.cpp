@@ -83,7 +83,7 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
   // The page always was equal-angle and upper; any other choice is stated under the header, with
   // the notes, in a size that keeps the lines on the paper.
   std::vector<std::string> lines;
-  if (!has_default_conventions(s)) lines.push_back(conventions_line(s));
+  if (!has_default_conventions(s)) lines.push_back(conventions_line(s, language));
   lines.insert(lines.end(), notes.begin(), notes.end());
   if (lines.empty()) return;
   const double indent = pr.TextWidth(w.indent);

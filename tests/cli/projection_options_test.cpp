@@ -151,22 +151,31 @@ TEST(Conventions, TheCanvasPictureNamesProjectionHemisphereAndCentre) {
                        "Stereographic (equal-angle), lower hemisphere, centre (1 0 0)"));
 }
 
+// In the page's language: Japanese as the header is, unless --lang en.
 TEST(Conventions, ThePageStatesThemOnlyWhenTheyDifferFromEqualAngleUpper) {
   std::vector<std::string> page = kEqualAreaBothArgs;
   page.push_back("--page");
+  EXPECT_TRUE(has_text(texts_of(render(page, "p.json")),
+                       "等積投影 (ランベルト正積方位図法)、両半球 (上半球は塗り、下半球は白抜き)、"
+                       "中心 [1 1 0]"));
+  page.insert(page.end(), {"--lang", "en"});
   EXPECT_TRUE(has_text(texts_of(render(page, "p.json")), kEqualAreaBoth));
-  EXPECT_FALSE(has_text(texts_of(render({"--page"}, "p.json")), "hemisphere"));
+  const auto plain = texts_of(render({"--page"}, "p.json"));
+  EXPECT_FALSE(has_text(plain, "半球"));
+  EXPECT_FALSE(has_text(plain, "hemisphere"));
 }
 
 // A crystal adds one line under the header, naming it and the space group in force.
 TEST(CrystalNote, ThePageNamesTheCrystalAndItsSpaceGroup) {
   const std::string nacl = std::string(KYRENITE_CIF_DIR) + "/nacl.cif";
   const auto page = texts_of(render({"--page", "--cif", nacl}, "p.json"));
-  EXPECT_TRUE(has_text(page, "Crystal: rock salt (Cl Na), space group F m -3 m (225)"));
-  const auto typed_over =
-      texts_of(render({"--page", "--cif", nacl, "--space-group", "1"}, "p.json"));
+  EXPECT_TRUE(has_text(page, "結晶: rock salt (Cl Na)、空間群 F m -3 m (225)"));
+  const auto english = texts_of(render({"--page", "--lang", "en", "--cif", nacl}, "p.json"));
+  EXPECT_TRUE(has_text(english, "Crystal: rock salt (Cl Na), space group F m -3 m (225)"));
+  const auto typed_over = texts_of(
+      render({"--page", "--lang", "en", "--cif", nacl, "--space-group", "1"}, "p.json"));
   EXPECT_TRUE(has_text(typed_over, "Crystal: rock salt (Cl Na), space group P 1 (1)"));
-  EXPECT_FALSE(has_text(texts_of(render({"--page", "--space-group", "225"}, "p.json")), "Crystal"));
+  EXPECT_FALSE(has_text(texts_of(render({"--page", "--space-group", "225"}, "p.json")), "結晶"));
   EXPECT_FALSE(has_text(texts_of(render({"--cif", nacl}, "p.json")), "Crystal"));  // the canvas
 }
 
@@ -180,7 +189,7 @@ TEST(Conventions, SvgAndPdfCarryThemInTheirMetadata) {
   const QByteArray svg = render(kEqualAreaBothArgs, "p.svg");
   EXPECT_TRUE(svg.contains(QByteArray("<desc>") + kEqualAreaBoth + "</desc>"))
       << svg.left(600).toStdString();
-  const QByteArray pdf = render({"--page", "--hemisphere", "lower"}, "p.pdf");
+  const QByteArray pdf = render({"--page", "--lang", "en", "--hemisphere", "lower"}, "p.pdf");
   // The title is a UTF-16 text string, big-endian after a byte-order mark, with its parentheses
   // escaped; the pieces between them are plain.
   EXPECT_TRUE(pdf.contains("/Title (\xfe\xff" + utf16be("Kyrenite: Stereographic ")));

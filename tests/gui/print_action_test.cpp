@@ -110,9 +110,9 @@ class PrintActionTest : public QObject {
     QCOMPARE(lines[lattice].trimmed(), QString("格子定数 a: 5.6402 b: 5.6402 c 5.6402"));
     QCOMPARE(at("軸間角"), lattice + 1);
     QCOMPARE(at("投影方位"), lattice + 2);
-    QCOMPARE(at("Crystal:"), lattice + 3);
+    QCOMPARE(at("結晶:"), lattice + 3);
     QCOMPARE(lines[lattice + 3].trimmed(),
-             QString("Crystal: rock salt (Cl Na), space group F m -3 m (225)"));
+             QString::fromUtf8("結晶: rock salt (Cl Na)、空間群 F m -3 m (225)"));
   }
 
   void page_before_a_computation_has_the_circle_where_the_settings_put_it() {

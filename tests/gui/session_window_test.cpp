@@ -268,7 +268,7 @@ class SessionWindowTest : public QObject {
     const QtTextMetrics metrics;
     DisplayList captioned(window.canvas_list().width(), window.canvas_list().height() + kCaptionBand,
                           metrics);
-    caption_canvas(window.canvas_list(), window.state().inputs, captioned);
+    caption_canvas(window.canvas_list(), window.state().inputs, captioned, current_language());
     QCOMPARE(QJsonDocument::fromJson(file.readAll()),
              QJsonDocument::fromJson(QByteArray::fromStdString(display_list_json(captioned))));
   }

@@ -278,7 +278,7 @@ TEST_F(PrintPageTest, OtherConventionsAreStatedUnderTheHeader) {
   ASSERT_GT(items.size(), static_cast<std::size_t>(kHeaderTexts));
   const DisplayItem& line = items[kHeaderTexts];
   EXPECT_EQ(line.kind, DisplayItem::Kind::text);
-  EXPECT_EQ(line.text, "Equal-area (Lambert azimuthal), lower hemisphere, centre (1 0 0)");
+  EXPECT_EQ(line.text, "等積投影 (ランベルト正積方位図法)、下半球、中心 (1 0 0)");
   EXPECT_EQ(line.x1, 4 * 240);  // four wide spaces at 12 points
   EXPECT_EQ(line.y1, 1440 + 288);
   EXPECT_EQ(line.font.size, 9);
