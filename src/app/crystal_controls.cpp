@@ -65,7 +65,7 @@ bool CrystalControls::open(const QString& path) {
   window_.confirm_entries();
   auto loaded = load_crystal(QFile::encodeName(path).toStdString());
   if (const auto* problem = std::get_if<CrystalProblem>(&loaded)) {
-    window_.show_message(message_of(*problem));
+    window_.show_problem(*problem);
     return false;
   }
   Crystal& crystal = std::get<Crystal>(loaded);
@@ -101,7 +101,7 @@ void CrystalControls::confirm_space_group() {
   ProjectionInputs& in = window_.state().inputs;
   const auto found = find_space_group(box->text().toStdString(), in.cell.alphat, in.cell.gammat);
   if (const auto* problem = std::get_if<CrystalProblem>(&found)) {
-    window_.show_message(message_of(*problem));
+    window_.show_problem(*problem);
   } else {
     in.space_group = std::get<const gemmi::SpaceGroup*>(found);
   }

@@ -56,7 +56,7 @@ void DragControls::draw_frame() {
   WindowState& s = window_.state();
   if (!s.computed()) return;
   if (const auto problem = check_inputs(s.inputs)) {
-    window_.show_message(message_of(*problem));
+    window_.show_problem(*problem);
     return;
   }
   const auto turned = turn_by_hand(s.last->frame, s.inputs.direction_kind, right, down);

@@ -70,8 +70,10 @@ void Form1Stereo::on_four_index_enter() {
       plane ? plane_from_four_indices(typed) : direction_from_four_indices(typed);
   for (QLineEdit* box : ui_.four_index_boxes()) box->setModified(false);
   if (!direction) {
-    show_message(plane ? tr("四指数 (h k i l) の i は −(h+k) にしてください")
-                       : tr("四指数 [u v t w] の t は −(u+v) にしてください"));
+    show_message([plane] {
+      return plane ? tr("四指数 (h k i l) の i は −(h+k) にしてください")
+                   : tr("四指数 [u v t w] の t は −(u+v) にしてください");
+    });
     return;
   }
   clear_message();

@@ -114,6 +114,7 @@ void Form1Stereo::retranslate() {
   retranslate_controls(*this);
   if (!state_.computed()) canvas_->set_hint(tr("「計算」を押すとステレオ投影図を描きます"));
   if (!ui_.面方位投影->isChecked()) set_direction_captions(false);
+  if (message_text_) message_->setText(message_text_());
   emit retranslated();
   fit_captions(*this);
 }
@@ -264,7 +265,7 @@ void Form1Stereo::open_crystal_on_main_screen(const QString& path) {
 bool Form1Stereo::recompute() {
   confirm_entries();
   if (const auto problem = check_inputs(state_.inputs)) {
-    show_message(message_of(*problem));
+    show_problem(*problem);
     return false;
   }
   ui_.ウルフネット->show();
@@ -294,9 +295,19 @@ void Form1Stereo::on_計算_click() {
   write_direction_boxes();
 }
 
-void Form1Stereo::show_message(const QString& text) { message_->setText(text); }
+void Form1Stereo::show_message(const QString& text) {
+  show_message([text] { return text; });
+}
 
-void Form1Stereo::clear_message() { message_->clear(); }
+void Form1Stereo::show_message(std::function<QString()> text) {
+  message_text_ = std::move(text);
+  message_->setText(message_text_());
+}
+
+void Form1Stereo::clear_message() {
+  message_text_ = nullptr;
+  message_->clear();
+}
 
 void Form1Stereo::write_box(QLineEdit* box, double value) {
   box->setText(QString::fromStdString(number_to_text(value)));

@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "app/controls.h"
 #include "app/core_for_qt.h"
+#include "app/language.h"
 #include "app/twips.h"
 #include "session/session.h"
 
@@ -83,8 +85,14 @@ class Form1Stereo : public QWidget {
   // caption to its box; runs by itself when the language changes.
   void retranslate();
 
-  // The input-error line under the canvas.
+  // The input-error line under the canvas. A message given as a function (a problem, or a text
+  // through tr()) is written again when the language changes; a plain text stays as it is.
   void show_message(const QString& text);
+  void show_message(std::function<QString()> text);
+  template <class Problem>
+  void show_problem(const Problem& problem) {
+    show_message([problem] { return message_of(problem); });
+  }
   void clear_message();
 
  signals:
@@ -143,6 +151,7 @@ class Form1Stereo : public QWidget {
   CanvasWidget* canvas_ = nullptr;
   QTimer* timer_ = nullptr;
   QLabel* message_ = nullptr;
+  std::function<QString()> message_text_;
   CrystalControls* crystal_ = nullptr;
   bool main_screen_ = false;
 };

@@ -41,7 +41,7 @@ void OrientationControls::on_reset() {
   ProjectionInputs trial = s.inputs;
   trial.direction = reset.at.direction;
   if (const auto problem = check_inputs(trial)) {
-    window_.show_message(message_of(*problem));
+    window_.show_problem(*problem);
     return;
   }
   s.history.record(s.orientation());

@@ -25,7 +25,7 @@ bool PickingControls::inputs_usable() {
   window_.confirm_entries();
   if (!window_.state().computed()) return false;
   if (const auto problem = check_inputs(window_.state().inputs)) {
-    window_.show_message(message_of(*problem));
+    window_.show_problem(*problem);
     return false;
   }
   return true;

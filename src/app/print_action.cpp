@@ -51,7 +51,8 @@ void PrintAction::on_click() {
   printer.setResolution(kPrinterDpi);
   // Without a printer the dialog can still print to a PDF file.
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    window_.show_message(tr("プリンターが見つかりません。PDF ファイルへの印刷を選べます"));
+    window_.show_message(
+        [] { return tr("プリンターが見つかりません。PDF ファイルへの印刷を選べます"); });
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QDir::home().filePath("kyrenite.pdf"));
   }

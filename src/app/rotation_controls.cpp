@@ -62,10 +62,13 @@ void RotationControls::on_tilt(Tilt tilt) {
   if (!s.computed()) return;
   const TiltOutcome outcome = tilt_view(s.inputs, s.last->frame, tilt);
   if (!outcome.done()) {
-    window_.show_message(
-        outcome.problem
-            ? message_of(*outcome.problem)
-            : tr("この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります"));
+    if (outcome.problem) {
+      window_.show_problem(*outcome.problem);
+    } else {
+      window_.show_message([] {
+        return tr("この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります");
+      });
+    }
     return;
   }
   s.history.record(s.orientation());

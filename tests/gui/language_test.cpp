@@ -100,6 +100,12 @@ class LanguageTest : public QObject {
     window.recompute();
     QVERIFY2(message->text().startsWith(QString::fromUtf8("格子定数 a")),
              qPrintable(message->text()));
+    // A message on show follows a switch by itself.
+    switch_to(Language::en);
+    QVERIFY2(message->text().startsWith("lattice constant a"), qPrintable(message->text()));
+    switch_to(Language::ja);
+    QVERIFY2(message->text().startsWith(QString::fromUtf8("格子定数 a")),
+             qPrintable(message->text()));
   }
 
   // Every caption, in either language, fits its box on the lines the box gives it, in a font no
