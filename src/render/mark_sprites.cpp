@@ -14,9 +14,10 @@ constexpr std::size_t kKeptSprites = 256;
 
 bool MarkSprites::suits(const QPainter& painter) {
   const QPaintEngine* engine = painter.paintEngine();
+  // A window at a scale factor draws in device pixels by undoing the device's scaling.
+  const QTransform whole = painter.combinedTransform() * painter.deviceTransform();
   return engine != nullptr && engine->type() == QPaintEngine::Raster &&
-         painter.deviceTransform().type() <= QTransform::TxTranslate &&
-         painter.worldTransform().type() <= QTransform::TxTranslate;
+         whole.type() <= QTransform::TxTranslate;
 }
 
 const MarkSprites::Sprite& MarkSprites::sprite(const DisplayItem& item, const QPen& pen,

@@ -55,17 +55,30 @@ int ink_in(const QImage& image, QRect box) {
 
 // The same list drawn the slow way: recorded as a picture (whose painter takes no copied marks and
 // no glyph runs), then played onto pixels.
-QImage replayed_through_picture(const DisplayList& list) {
+QImage replayed_through_picture(const DisplayList& list, double ratio = 1) {
   QPicture picture;
   {
     QPainter recorder(&picture);
-    kyrenite::replay(list, recorder, kPixelsPerTwip);
+    kyrenite::replay(list, recorder, kPixelsPerTwip * ratio);
   }
-  QImage image(static_cast<int>(list.width() * kPixelsPerTwip),
-               static_cast<int>(list.height() * kPixelsPerTwip), QImage::Format_RGB32);
+  QImage image(static_cast<int>(list.width() * kPixelsPerTwip * ratio),
+               static_cast<int>(list.height() * kPixelsPerTwip * ratio), QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.drawPicture(0, 0, picture);
+  return image;
+}
+
+// As the window draws at a display scale factor: onto a device of that pixel ratio, in its
+// device pixels, undoing the device's scaling.
+QImage replayed_at_ratio(const DisplayList& list, double ratio) {
+  QImage image(static_cast<int>(list.width() * kPixelsPerTwip * ratio),
+               static_cast<int>(list.height() * kPixelsPerTwip * ratio), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(1 / ratio, 1 / ratio);
+  kyrenite::replay(list, painter, kPixelsPerTwip * ratio);
   return image;
 }
 
@@ -198,7 +211,14 @@ class ReplayTest : public QObject {
 
   // On pixels, labels go as glyph runs and small marks as copied images; both must look as the
   // text and circles drawn directly do: the same ink, in the same place.
+  void copiedMarksAndGlyphRunsMatchDirectDrawing_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("one pixel per pixel") << 1.0;
+    QTest::newRow("scale factor 2") << 2.0;
+    QTest::newRow("scale factor 1.25") << 1.25;
+  }
   void copiedMarksAndGlyphRunsMatchDirectDrawing() {
+    QFETCH(double, ratio);
     const kyrenite::QtTextMetrics metrics;
     DisplayList list(6000, 3000, metrics);
     list.FontSize = 9;
@@ -215,12 +235,15 @@ class ReplayTest : public QObject {
       const std::vector<kyrenite::PrintItem> items{-1, 12, static_cast<double>(-int(i))};
       list.PrintLabel(list.LayOut(items, i % 2 == 1));  // with bars over every other
     }
-    const QImage fast = replayed(list);
-    const QImage slow = replayed_through_picture(list);
+    const QImage fast = ratio == 1 ? replayed(list) : replayed_at_ratio(list, ratio);
+    const QImage slow = replayed_through_picture(list, ratio);
+    const double pixels = kPixelsPerTwip * ratio;
     for (const Spot at : spots) {
-      const QRect mark(qFloor(at.x / 10) - 8, qFloor(at.y / 10) - 8, 17, 17);
-      const QRect label(qFloor(at.x / 10) + 5, qFloor(at.y / 10) + 5, 70, 25);
-      for (const QRect& box : {mark, label}) {
+      const QPointF centre(at.x * pixels, at.y * pixels);
+      const QRectF mark(centre - QPointF(8, 8) * ratio, QSizeF(17, 17) * ratio);
+      const QRectF label(centre + QPointF(5, 5) * ratio, QSizeF(70, 25) * ratio);
+      for (const QRectF& area : {mark, label}) {
+        const QRect box = area.toAlignedRect();
         const Ink a = ink_of(fast, box), b = ink_of(slow, box);
         QVERIFY(b.amount > 0);
         QVERIFY2(std::abs(a.amount - b.amount) < 0.15 * b.amount,
