@@ -6,6 +6,11 @@
 #include "render/overbars.h"
 
 namespace kyrenite {
+namespace {
+
+constexpr std::size_t kKeptSizes = 32;
+
+}  // namespace
 
 const GlyphLabels::Face& GlyphLabels::face(const std::string& name) {
   if (last_face_ != nullptr && *last_name_ == name) return *last_face_;
@@ -35,6 +40,8 @@ const GlyphLabels::Face& GlyphLabels::face(const std::string& name) {
 const QRawFont& GlyphLabels::sized(const std::string& name, const Face& face, double pixel_size) {
   auto found = sized_.find({name, pixel_size});
   if (found == sized_.end()) {
+    // A window resized by hand passes through many sizes; only the recent ones are worth keeping.
+    if (sized_.size() >= kKeptSizes) sized_.clear();
     QRawFont font = face.reference;
     font.setPixelSize(pixel_size);
     found = sized_.emplace(std::make_pair(name, pixel_size), std::move(font)).first;
