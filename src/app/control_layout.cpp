@@ -99,7 +99,8 @@ constexpr Captioned kLabels[] = {
     {{"Label3_1", nullptr, 8880, 1320, 855, 255},
      QT_TRANSLATE_NOOP("controls", "探索直径"),
      Face::mincho},
-    {{"指数のサイズ", nullptr, 7920, 1800, 1215, 135},
+    // Taller than the 135 twips first laid out, which clipped the caption's top and bottom.
+    {{"指数のサイズ", nullptr, 7920, 1800, 1215, 195},
      QT_TRANSLATE_NOOP("controls", "指数サイズ"),
      Face::gothic},
     {{"Label2_0", "ウルフネット制御", 120, 240, 375, 255},

@@ -109,7 +109,7 @@ class LanguageTest : public QObject {
   }
 
   // Every caption, in either language, fits its box on the lines the box gives it, in a font no
-  // smaller than the floor.
+  // smaller than the floor; a one-line caption also fits the box's height.
   void every_caption_fits_its_box_in_both_languages() {
     MainWindow main;
     Form1Stereo& window = main.form();
@@ -139,6 +139,11 @@ class LanguageTest : public QObject {
                    qPrintable(where + QString(" needs %1 of %2 px")
                                           .arg(metrics.horizontalAdvance(text))
                                           .arg(room.width())));
+          // One line, whole: nothing cut off above or below.
+          QVERIFY2(metrics.height() <= room.height(),
+                   qPrintable(where + QString(" needs %1 of %2 px in height")
+                                          .arg(metrics.height())
+                                          .arg(room.height())));
         }
       }
       QVERIFY(walked > 40);
