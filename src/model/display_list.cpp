@@ -1,5 +1,7 @@
 #include "model/display_list.h"
 
+#include <utility>
+
 namespace kyrenite {
 
 DisplayItem DisplayList::with_pen(DisplayItem::Kind kind) const {
@@ -54,15 +56,15 @@ void DisplayList::draw_text(double x, double y, const std::string& text) {
   ++revision_;
 }
 
-void DisplayList::draw_label(double x, double y, const LabelText& label) {
+void DisplayList::draw_label(double x, double y, LabelText label) {
   DisplayItem item = with_pen(DisplayItem::Kind::text);
   item.x1 = x;
   item.y1 = y;
-  item.text = label.text;
   item.w = label.width();
   item.h = TextHeight();
-  item.pieces = label.pieces;
-  item.bars = label.bars;
+  item.text = std::move(label.text);
+  item.pieces = std::move(label.pieces);
+  item.bars = std::move(label.bars);
   items_.push_back(std::move(item));
   ++revision_;
 }

@@ -61,7 +61,7 @@ class DisplayList : public Surface {
   void draw_arc(double x, double y, double r, double start, double end) override;
   void draw_line(double x1, double y1, double x2, double y2) override;
   void draw_text(double x, double y, const std::string& text) override;
-  void draw_label(double x, double y, const LabelText& label) override;
+  void draw_label(double x, double y, LabelText label) override;
 
  private:
   DisplayItem with_pen(DisplayItem::Kind kind) const;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "model/text_rules.h"
 
@@ -46,10 +47,12 @@ void Surface::Print(const std::vector<PrintItem>& items) {
   move_past(label);
 }
 
-void Surface::PrintLabel(const LabelText& label) {
-  if (!label.pieces.empty()) draw_label(CurrentX, CurrentY, label);
-  CurrentX += label.width();
-  if (label.ends_line) {
+void Surface::PrintLabel(LabelText label) {
+  const double width = label.width();
+  const bool ends_line = label.ends_line;
+  if (!label.pieces.empty()) draw_label(CurrentX, CurrentY, std::move(label));
+  CurrentX += width;
+  if (ends_line) {
     CurrentX = 0;
     CurrentY += TextHeight();
   }
@@ -63,7 +66,7 @@ void Surface::move_past(const LabelText& label) {
   }
 }
 
-void Surface::draw_label(double x, double y, const LabelText& label) {
+void Surface::draw_label(double x, double y, LabelText label) {
   for (const TextPiece& p : label.pieces) draw_text(x + p.dx, y, label.piece(p));
   for (const Overbar& bar : label.bars) draw_line(x + bar.from, y, x + bar.to, y);
 }

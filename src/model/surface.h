@@ -40,7 +40,7 @@ class Surface {
   // number is written as its digits under a bar, in the place the minus sign would take.
   LabelText LayOut(const std::vector<PrintItem>& items, bool overbar = false) const;
   // Prints a laid-out statement as one text at the current point and moves on as Print does.
-  void PrintLabel(const LabelText& label);
+  void PrintLabel(LabelText label);
   virtual void EndDoc() {}
   // The drawable size in twips; a surface without edges reaches as far as any drawing.
   virtual double ScaleWidth() const;
@@ -70,7 +70,7 @@ class Surface {
   virtual void draw_arc(double x, double y, double r, double start, double end) = 0;
   virtual void draw_line(double x1, double y1, double x2, double y2) = 0;
   virtual void draw_text(double x, double y, const std::string& text) = 0;
-  virtual void draw_label(double x, double y, const LabelText& label);
+  virtual void draw_label(double x, double y, LabelText label);
 
  private:
   void move_past(const LabelText& label);

@@ -1,5 +1,7 @@
 #include "projection/labelled_marks.h"
 
+#include <utility>
+
 #include "geometry/index_arithmetic.h"
 #include "projection/label_placement.h"
 
@@ -29,7 +31,7 @@ void draw_decluttered(const Target& target, const std::vector<TableEntry>& table
     if (!placed[i]) continue;
     dev.CurrentX = placed[i]->x;
     dev.CurrentY = placed[i]->y;
-    dev.PrintLabel(labels[i]);
+    dev.PrintLabel(std::move(labels[i]));
   }
 }
 

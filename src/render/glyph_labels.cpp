@@ -53,8 +53,6 @@ const QRawFont& GlyphLabels::sized(const std::string& name, const Face& face, do
 // the face's own advances, scaled as the text would be.
 bool GlyphLabels::place_glyphs(const Face& face, const DisplayItem& item, QPointF at, double factor,
                                double pixels_per_twip) {
-  indexes_.clear();
-  positions_.clear();
   const std::string& text = item.text;
   const double baseline = at.y() + face.ascent * factor;
   const auto place = [&](std::size_t begin, std::size_t length, double dx) {
@@ -79,24 +77,46 @@ bool GlyphLabels::place_glyphs(const Face& face, const DisplayItem& item, QPoint
   return true;
 }
 
-bool GlyphLabels::draw(QPainter& painter, const DisplayItem& item, double pixels_per_twip) {
+bool GlyphLabels::add(QPainter& painter, const DisplayItem& item, double pixels_per_twip) {
   const Face& f = face(item.font.name);
   if (!f.reference.isValid()) return false;
   const double pixel_size = item.font.size * kTwipsPerPoint * pixels_per_twip;
   const double factor = pixel_size / kReferencePixelSize;
   const QPointF at(item.x1 * pixels_per_twip, item.y1 * pixels_per_twip);
-  if (!place_glyphs(f, item, at, factor, pixels_per_twip)) return false;
-  if (!indexes_.isEmpty()) {
+  if (!indexes_.isEmpty() &&
+      (item.color != color_ || pixel_size != run_size_ || item.font.name != run_name_)) {
+    flush(painter);
+  }
+  const auto kept = indexes_.size();
+  if (!place_glyphs(f, item, at, factor, pixels_per_twip)) {
+    indexes_.resize(kept);
+    positions_.resize(kept);
+    return false;
+  }
+  if (kept == 0 && !indexes_.isEmpty()) {
     run_.setRawFont(sized(item.font.name, f, pixel_size));
-    run_.setGlyphIndexes(indexes_);
-    run_.setPositions(positions_);
-    painter.drawGlyphRun(QPointF(0, 0), run_);
+    run_name_ = item.font.name;
+    run_size_ = pixel_size;
+    color_ = item.color;
+    pen_color_ = painter.pen().color();
   }
   if (!item.bars.empty()) {
     draw_overbars(painter, item.bars, at, f.ascent * factor, f.cap_height * factor,
                   f.line_width * factor, pixels_per_twip);
   }
   return true;
+}
+
+void GlyphLabels::flush(QPainter& painter) {
+  if (indexes_.isEmpty()) return;
+  run_.setGlyphIndexes(indexes_);
+  run_.setPositions(positions_);
+  const QPen pen = painter.pen();
+  if (pen.color() != pen_color_) painter.setPen(pen_color_);
+  painter.drawGlyphRun(QPointF(0, 0), run_);
+  if (pen.color() != pen_color_) painter.setPen(pen);
+  indexes_.clear();
+  positions_.clear();
 }
 
 }  // namespace kyrenite

@@ -112,7 +112,8 @@ class TextPainter {
     if (glyphs_ != nullptr) {
       leave(painter);
       pens.text_pen(painter, item.color);
-      if (glyphs_->draw(painter, item, scale)) return;
+      if (glyphs_->add(painter, item, scale)) return;
+      glyphs_->flush(painter);  // what follows is drawn under another transform
     }
     const QFont& face = font_for(item.font.name);
     const double size = item.font.size * kTwipsPerPoint * scale / kReferencePixelSize;
@@ -273,6 +274,7 @@ void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_
   const auto& items = list.items();
   for (std::size_t i = first; i < last && i < items.size(); ++i) {
     const DisplayItem& item = items[i];
+    if (pixels) glyphs.flush_before(painter, item.color);
     if (item.kind == DisplayItem::Kind::text) {
       text.draw(painter, pens, item, pixels_per_twip);
     } else {
@@ -280,6 +282,7 @@ void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_
       draw_shape(painter, pens, item, pixels_per_twip, copy_marks ? &marks : nullptr);
     }
   }
+  if (pixels) glyphs.flush(painter);
   painter.restore();
 }
 

@@ -256,6 +256,26 @@ class ReplayTest : public QObject {
     }
   }
 
+  // Labels are gathered into one run, but what comes later in another colour still lies over them.
+  void laterDrawingInAnotherColourCoversGatheredLabels() {
+    const kyrenite::QtTextMetrics metrics;
+    DisplayList list(4000, 2000, metrics);
+    list.FontSize = 24;
+    list.CurrentX = 500;
+    list.CurrentY = 500;
+    list.PrintLabel(list.LayOut({1, 2, 3}));
+    list.ForeColor = 15;  // white
+    list.FillStyle = 0;
+    list.DrawWidth = 40;
+    list.Line(400, 400 + list.TextHeight() / 2, 1500, 400 + list.TextHeight() / 2);
+    list.Line(400, 500 + list.TextHeight() / 2, 1500, 500 + list.TextHeight() / 2);
+    const QImage image = replayed(list);
+    const QRect label(50, 50, 100, qCeil(list.TextHeight() * kPixelsPerTwip));
+    QCOMPARE(ink_in(image, label), 0);
+    const QImage slow = replayed_through_picture(list);
+    QCOMPARE(ink_in(slow, label), 0);
+  }
+
   // Drawn text and the window's own widgets (which name the program's fonts) both land on IPA.
   void programFontNamesMapToIpaFonts_data() {
     QTest::addColumn<QString>("name");
