@@ -39,15 +39,20 @@ QString WulffControls::switch_caption(bool net_on) {
   return net_on ? tr("ウルフネット表示") : tr("ウルフネット非表示");
 }
 
-void WulffControls::on_retranslated() {
-  const WindowState& s = window_.state();
-  window_.ui().ウルフネット->setText(switch_caption(s.net.on));
-  // The colour and line-type boxes name their setting; the style steppers have set them all.
+// The colour and line-type boxes name their setting in the window's language; boxes not yet
+// filled at start-up stay empty unless `all`.
+void WulffControls::write_style_boxes(bool all) {
+  const NetStyle& style = window_.state().net.style;
   for (int stepper = 4; stepper <= 11; ++stepper) {
-    if (window_.ui().style_boxes[stepper - 4]->text().isEmpty()) continue;
-    const std::string text = net_style_text(s.net.style, stepper, current_language());
-    window_.ui().style_boxes[stepper - 4]->setText(QString::fromStdString(text));
+    QLineEdit* box = window_.ui().style_boxes[stepper - 4];
+    if (!all && box->text().isEmpty()) continue;
+    box->setText(QString::fromStdString(net_style_text(style, stepper, current_language())));
   }
+}
+
+void WulffControls::on_retranslated() {
+  window_.ui().ウルフネット->setText(switch_caption(window_.state().net.on));
+  write_style_boxes(false);
 }
 
 // A net put in place by a session: the switch, its action, the settings button and every style box.
@@ -57,10 +62,7 @@ void WulffControls::show_net_state() {
   window_.ui().ウルフネット->setText(switch_caption(net.on));
   fit_caption(*window_.ui().ウルフネット);
   window_.ui().ウルフネット設定->setVisible(net.on);
-  for (int stepper = 4; stepper <= 11; ++stepper) {
-    const std::string text = net_style_text(net.style, stepper, current_language());
-    window_.ui().style_boxes[stepper - 4]->setText(QString::fromStdString(text));
-  }
+  write_style_boxes(true);
 }
 
 void WulffControls::on_switch_click() {

@@ -21,6 +21,7 @@ class WulffControls : public QObject {
   void on_switch_click();
   void on_retranslated();
   void show_net_state();
+  void write_style_boxes(bool all);
   static QString switch_caption(bool net_on);
   void on_ok_click();
   void on_style_step(int stepper, int position);
