@@ -12,7 +12,7 @@ namespace {
 // One recompute into a display list, as a click on 計算 does; range 20 fills both tables.
 void BM_CalcAndDraw(benchmark::State& bench) {
   ProjectionInputs inputs;
-  inputs.skr = static_cast<double>(bench.range(0));
+  inputs.range = static_cast<double>(bench.range(0));
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
   Projection projection;
   for (auto _ : bench) {
@@ -28,7 +28,7 @@ BENCHMARK(BM_CalcAndDraw)->Arg(3)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecon
 // placement should cost less than the recompute itself.
 void BM_CalcAndDrawPlacement(benchmark::State& bench) {
   ProjectionInputs inputs;
-  inputs.skr = static_cast<double>(bench.range(0));
+  inputs.range = static_cast<double>(bench.range(0));
   inputs.declutter = bench.range(1) != 0;
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
   for (auto _ : bench) {

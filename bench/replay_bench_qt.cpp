@@ -28,7 +28,7 @@ void ensure_gui() {
 struct CanvasRedraw {
   explicit CanvasRedraw(int range) {
     ensure_gui();
-    inputs.skr = range;
+    inputs.range = range;
   }
 
   void recompute() { calc_and_draw(inputs, net, PrinterSettings{}.limit_r, canvas); }

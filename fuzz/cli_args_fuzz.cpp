@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/cli_options.h"
-#include "app/command_line.h"
-#include "app/table_csv.h"
+#include "cli/cli_options.h"
+#include "cli/command_line.h"
+#include "cli/table_csv.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
 #include "model/display_list.h"

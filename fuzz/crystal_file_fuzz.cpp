@@ -13,7 +13,7 @@ const std::string kSource = "fuzz.cif";
 
 bool names_the_source(const std::string& message) { return message.rfind(kSource + ": ", 0) == 0; }
 
-bool usable(const kyrenite::CellConstants& c) {
+bool usable(const kyrenite::Cell& c) {
   for (double length : {c.a, c.b, c.c}) {
     if (!std::isfinite(length) || length <= 0) return false;
   }

@@ -37,22 +37,22 @@ Recompute read_recompute(kyrenite::fuzz::FuzzInput& in) {
   using namespace kyrenite;
   Recompute r;
   Cell& c = r.inputs.cell;
-  c.at = in.number(0.1, 20);
-  c.bt = in.number(0.1, 20);
-  c.ct = in.number(0.1, 20);
-  c.alphat = in.number(1, 179);
-  c.betat = in.number(1, 179);
-  c.gammat = in.flag() ? 120 : in.number(1, 179);
+  c.a = in.number(0.1, 20);
+  c.b = in.number(0.1, 20);
+  c.c = in.number(0.1, 20);
+  c.alpha = in.number(1, 179);
+  c.beta = in.number(1, 179);
+  c.gamma = in.flag() ? 120 : in.number(1, 179);
   r.inputs.direction.x = in.number(-5, 5);
   r.inputs.direction.y = in.number(-5, 5);
   r.inputs.direction.z = in.number(-5, 5);
   r.inputs.direction_kind = in.flag() ? DirectionKind::plane : DirectionKind::axis;
   r.inputs.shown = in.flag() ? ShownKind::planes : ShownKind::axes;
-  r.inputs.対称表示機能 = in.flag();
-  r.inputs.skr = capped(in.number(-2, 8));
-  r.inputs.skr1 = capped(in.number(-2, 8));
-  r.inputs.MapD = capped(in.number(0.5, 20));
-  const double turn = in.number(0, 360) * kPi / 180;
+  r.inputs.symmetric = in.flag();
+  r.inputs.range = capped(in.number(-2, 8));
+  r.inputs.diameter = capped(in.number(-2, 8));
+  r.inputs.map_diameter = capped(in.number(0.5, 20));
+  const double turn = in.number(0, 360) * kDrawingPi / 180;
   r.inputs.turn = {std::cos(turn), std::sin(turn)};
   r.net.on = in.flag();
   NetStyle& n = r.net.style;
@@ -65,7 +65,7 @@ Recompute read_recompute(kyrenite::fuzz::FuzzInput& in) {
   n.thin_style = in.integer(0, 6);
   n.thick_style = in.integer(0, 6);
   r.limit_r = in.integer(0, 32767);
-  r.inputs.ds_font_size = in.integer(1, 50);
+  r.inputs.label_size = in.integer(1, 50);
   return r;
 }
 

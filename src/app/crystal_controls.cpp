@@ -7,15 +7,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QUrl>
 #include <gemmi/symmetry.hpp>
 
 #include "app/form1stereo.h"
-#include "app/language.h"
+#include "app/window_language.h"
 #include "crystal/crystal_file.h"
 #include "crystal/space_group.h"
 
@@ -70,7 +70,7 @@ bool CrystalControls::open(const QString& path) {
   }
   Crystal& crystal = std::get<Crystal>(loaded);
   const Controls& ui = window_.ui();
-  const CellConstants& cell = crystal.cell;
+  const Cell& cell = crystal.cell;
   // Written and confirmed as if typed, so the boxes and the state agree by the number rules.
   const std::pair<QLineEdit*, double> boxes[] = {{ui.a, cell.a},       {ui.b, cell.b},
                                                  {ui.c, cell.c},       {ui.alpha, cell.alpha},
@@ -99,7 +99,7 @@ void CrystalControls::confirm_space_group() {
   if (!box->isModified()) return;
   box->setModified(false);
   ProjectionInputs& in = window_.state().inputs;
-  const auto found = find_space_group(box->text().toStdString(), in.cell.alphat, in.cell.gammat);
+  const auto found = find_space_group(box->text().toStdString(), in.cell.alpha, in.cell.gamma);
   if (const auto* problem = std::get_if<CrystalProblem>(&found)) {
     window_.show_problem(*problem);
   } else {

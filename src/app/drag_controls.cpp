@@ -4,7 +4,7 @@
 
 #include "app/canvas_widget.h"
 #include "app/form1stereo.h"
-#include "app/language.h"
+#include "app/window_language.h"
 #include "geometry/hand_turn.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
@@ -68,7 +68,7 @@ void DragControls::draw_frame() {
   s.pointed = picked_map_point(s.inputs.projection, s.inputs.hemisphere, pick_);
   window_.show_orientation({*turned, true});
   // The pick's mark goes with the crystal instead of being wiped by the redraw.
-  if (s.fMouseDown) draw_pick(s.pick_mode, window_.canvas_list(), s.inputs.MapD, s.pointed);
+  if (s.fMouseDown) draw_pick(s.pick_mode, window_.canvas_list(), s.inputs.map_diameter, s.pointed);
   window_.canvas().update();
 }
 

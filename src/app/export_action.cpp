@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include "app/form1stereo.h"
-#include "app/language.h"
 #include "app/window_action.h"
+#include "app/window_language.h"
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
 #include "scene/conventions.h"

@@ -15,10 +15,10 @@
 #include "app/control_layout.h"
 #include "app/controllers.h"
 #include "app/crystal_controls.h"
-#include "app/language.h"
 #include "app/opening_picture.h"
 #include "app/stepper.h"
 #include "app/window_action.h"
+#include "app/window_language.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
 #include "model/text_rules.h"
@@ -187,9 +187,9 @@ void Form1Stereo::start_up() {
   ProjectionInputs& in = state_.inputs;
   in.cell = Cell{};
   in.direction = {1, 0, 0};
-  in.MapD = 20;
-  in.skr = 3;
-  in.skr1 = 3;
+  in.map_diameter = 20;
+  in.range = 3;
+  in.diameter = 3;
   state_.last.reset();
   state_.index_memory = {0, 0, 0};
   in.turn = Turn{};
@@ -197,9 +197,9 @@ void Form1Stereo::start_up() {
 
   start_printer_defaults();
 
-  in.ds_font_size = 7;
-  write_box(ui_.画面指数サイズ, in.ds_font_size);
-  ui_.画面フォント変更->set_position(in.ds_font_size);
+  in.label_size = 7;
+  write_box(ui_.画面指数サイズ, in.label_size);
+  ui_.画面フォント変更->set_position(in.label_size);
   set_visible({"画面指数サイズ", "画面フォント変更", "指数のサイズ"}, false);
 
   state_.net.style.thick_interval = static_cast<int>(box_number(ui_.style_boxes[0]));
@@ -285,7 +285,8 @@ bool Form1Stereo::recompute() {
 }
 
 void Form1Stereo::draw_net_alone() {
-  const Target display{canvas_list(), display_placement(state_.inputs.MapD), Device::canvas};
+  const Target display{canvas_list(), display_placement(state_.inputs.map_diameter),
+                       Device::canvas};
   draw_net(state_.inputs.projection, state_.net.style, state_.printer.limit_r, display);
   canvas_->update();
 }

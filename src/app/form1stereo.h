@@ -7,8 +7,8 @@
 
 #include "app/controls.h"
 #include "app/core_for_qt.h"
-#include "app/language.h"
 #include "app/twips.h"
+#include "app/window_language.h"
 #include "session/session.h"
 
 class QAction;

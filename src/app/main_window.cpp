@@ -8,7 +8,7 @@
 #include <QMessageBox>
 
 #include "app/form1stereo.h"
-#include "app/language.h"
+#include "app/window_language.h"
 
 namespace kyrenite {
 

@@ -53,7 +53,7 @@ std::optional<IndexedVector> MeasureControls::mark_under(double x_twips, double 
   const WindowState& s = window_.state();
   if (!s.computed()) return std::nullopt;
   const double reach = kReachPixels / window_.canvas().pixels_per_twip();
-  return mark_at(s.last->tables, drawn_.shown, drawn_.MapD, x_twips, y_twips, reach);
+  return mark_at(s.last->tables, drawn_.shown, drawn_.map_diameter, x_twips, y_twips, reach);
 }
 
 void MeasureControls::on_hover(double x_twips, double y_twips) {
@@ -86,7 +86,7 @@ void MeasureControls::on_clear() {
 void MeasureControls::on_recomputed() {
   WindowState& s = window_.state();
   drawn_ = s.inputs;
-  draw_selection(s.measured, *s.last, drawn_.shown, drawn_.MapD, window_.canvas_list());
+  draw_selection(s.measured, *s.last, drawn_.shown, drawn_.map_diameter, window_.canvas_list());
   show_readout();
 }
 

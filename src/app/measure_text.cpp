@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/angle_output.h"
 #include "geometry/four_index.h"
+#include "geometry/written_indices.h"
 
 namespace kyrenite {
 namespace {

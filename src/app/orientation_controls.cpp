@@ -5,7 +5,7 @@
 #include <QShortcut>
 
 #include "app/form1stereo.h"
-#include "app/language.h"
+#include "app/window_language.h"
 #include "geometry/input_check.h"
 
 namespace kyrenite {

@@ -22,18 +22,18 @@ struct ValueBox {
 };
 
 constexpr ValueBox kValueBoxes[] = {
-    {[](ProjectionInputs& in) -> double& { return in.cell.at; }, false, false},
-    {[](ProjectionInputs& in) -> double& { return in.cell.bt; }, false, false},
-    {[](ProjectionInputs& in) -> double& { return in.cell.ct; }, false, false},
-    {[](ProjectionInputs& in) -> double& { return in.cell.alphat; }, false, true},
-    {[](ProjectionInputs& in) -> double& { return in.cell.betat; }, false, true},
-    {[](ProjectionInputs& in) -> double& { return in.cell.gammat; }, false, true},
+    {[](ProjectionInputs& in) -> double& { return in.cell.a; }, false, false},
+    {[](ProjectionInputs& in) -> double& { return in.cell.b; }, false, false},
+    {[](ProjectionInputs& in) -> double& { return in.cell.c; }, false, false},
+    {[](ProjectionInputs& in) -> double& { return in.cell.alpha; }, false, true},
+    {[](ProjectionInputs& in) -> double& { return in.cell.beta; }, false, true},
+    {[](ProjectionInputs& in) -> double& { return in.cell.gamma; }, false, true},
     {[](ProjectionInputs& in) -> double& { return in.direction.x; }, false, true},
     {[](ProjectionInputs& in) -> double& { return in.direction.y; }, false, true},
     {[](ProjectionInputs& in) -> double& { return in.direction.z; }, false, true},
-    {[](ProjectionInputs& in) -> double& { return in.MapD; }, true, false},
-    {[](ProjectionInputs& in) -> double& { return in.skr; }, true, false},
-    {[](ProjectionInputs& in) -> double& { return in.skr1; }, true, false},
+    {[](ProjectionInputs& in) -> double& { return in.map_diameter; }, true, false},
+    {[](ProjectionInputs& in) -> double& { return in.range; }, true, false},
+    {[](ProjectionInputs& in) -> double& { return in.diameter; }, true, false},
 };
 
 constexpr double kValueCap = 20;
@@ -98,7 +98,7 @@ void Form1Stereo::read_options() {
   ProjectionInputs& in = state_.inputs;
   in.direction_kind = ui_.面方位投影->isChecked() ? DirectionKind::plane : DirectionKind::axis;
   in.shown = ui_.面方位->isChecked() ? ShownKind::planes : ShownKind::axes;
-  in.対称表示機能 = ui_.対称表示機能->isChecked();
+  in.symmetric = ui_.対称表示機能->isChecked();
   state_.pick_mode = ui_.方位指定Option->isChecked() ? PickMode::zone_axis : PickMode::free;
   in.projection =
       ui_.等積投影->isChecked() ? ProjectionKind::equal_area : ProjectionKind::stereographic;
@@ -125,8 +125,8 @@ void Form1Stereo::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
 }
 
 void Form1Stereo::on_font_step() {
-  state_.inputs.ds_font_size = ui_.画面フォント変更->position();
-  write_box(ui_.画面指数サイズ, state_.inputs.ds_font_size);
+  state_.inputs.label_size = ui_.画面フォント変更->position();
+  write_box(ui_.画面指数サイズ, state_.inputs.label_size);
 }
 
 void Form1Stereo::on_projection_kind_click(bool plane_clicked) {
@@ -184,7 +184,7 @@ void Form1Stereo::write_inputs_to_controls() {
   };
   choose(ui_.面方位投影, ui_.軸方位投影, in.direction_kind == DirectionKind::plane);
   choose(ui_.面方位, ui_.軸方位, in.shown == ShownKind::planes);
-  choose(ui_.対称表示機能, ui_.非対称表示機能, in.対称表示機能);
+  choose(ui_.対称表示機能, ui_.非対称表示機能, in.symmetric);
   choose(ui_.等角投影, ui_.等積投影, in.projection == ProjectionKind::stereographic);
   ui_.上半球->setChecked(in.hemisphere == Hemisphere::upper);
   ui_.下半球->setChecked(in.hemisphere == Hemisphere::lower);
@@ -196,9 +196,9 @@ void Form1Stereo::write_inputs_to_controls() {
   update_hex_display();
   {
     const QSignalBlocker quiet(ui_.画面フォント変更);
-    ui_.画面フォント変更->set_position(in.ds_font_size);
+    ui_.画面フォント変更->set_position(in.label_size);
   }
-  write_box(ui_.画面指数サイズ, in.ds_font_size);
+  write_box(ui_.画面指数サイズ, in.label_size);
 }
 
 }  // namespace kyrenite

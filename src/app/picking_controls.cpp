@@ -4,7 +4,7 @@
 
 #include "app/canvas_widget.h"
 #include "app/form1stereo.h"
-#include "app/language.h"
+#include "app/window_language.h"
 #include "geometry/input_check.h"
 #include "projection/picking.h"
 
@@ -36,15 +36,15 @@ void PickingControls::on_canvas_press(double x_twips, double y_twips) {
   WindowState& s = window_.state();
   // The press position is single precision, as the canvas reports it.
   const double x = static_cast<float>(x_twips), y = static_cast<float>(y_twips);
-  const double MapD = s.inputs.MapD;
-  if (!pick_point(s.pick_mode, s.last->tables, MapD, x, y)) return;
+  const double map_diameter = s.inputs.map_diameter;
+  if (!pick_point(s.pick_mode, s.last->tables, map_diameter, x, y)) return;
   // A second pick clears the marks of the first; it picks on the redrawn tables.
   if (s.fMouseDown) window_.recompute();
   s.fMouseDown = true;
-  const auto picked = pick_point(s.pick_mode, s.last->tables, MapD, x, y);
+  const auto picked = pick_point(s.pick_mode, s.last->tables, map_diameter, x, y);
   if (!picked) return;
   s.pointed = *picked;
-  draw_pick(s.pick_mode, window_.canvas_list(), MapD, s.pointed);
+  draw_pick(s.pick_mode, window_.canvas_list(), map_diameter, s.pointed);
   window_.canvas().update();
 }
 

@@ -9,8 +9,8 @@
 #include <QPushButton>
 
 #include "app/form1stereo.h"
-#include "app/language.h"
 #include "app/window_action.h"
+#include "app/window_language.h"
 #include "crystal/crystal_note.h"
 #include "model/constants.h"
 #include "render/page_painting.h"

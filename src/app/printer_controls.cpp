@@ -10,7 +10,7 @@ PrinterControls::PrinterControls(Form1Stereo& window) : QObject(&window), window
   const Controls& ui = window.ui();
   connect(ui.印刷設定, &QPushButton::clicked, this, [this] {
     window_.ui().プリンター設定->show();
-    Form1Stereo::write_box(window_.ui().フォントサイズ, window_.state().printer.pr_font_size);
+    Form1Stereo::write_box(window_.ui().フォントサイズ, window_.state().printer.font_size);
   });
   connect(ui.プリンターOK, &QPushButton::clicked, this,
           [this] { window_.ui().プリンター設定->hide(); });
@@ -21,8 +21,8 @@ PrinterControls::PrinterControls(Form1Stereo& window) : QObject(&window), window
     QLineEdit* box;
     double* field;
   } doubles[] = {{ui.Limit_r_HScroll1, ui.Limit_rText1, &s.limit_r},
-                 {ui.pr_cnt_xHScroll1, ui.pr_cnt_xText1, &s.pr_cnt_x},
-                 {ui.pr_cnt_yVScroll12, ui.pr_cnt_yText1, &s.pr_cnt_y}};
+                 {ui.pr_cnt_xHScroll1, ui.pr_cnt_xText1, &s.centre_x},
+                 {ui.pr_cnt_yVScroll12, ui.pr_cnt_yText1, &s.centre_y}};
   for (const auto& setting : doubles) {
     connect(setting.bar, &Stepper::position_changed, this, [setting](int value) {
       *setting.field = value;
@@ -30,7 +30,7 @@ PrinterControls::PrinterControls(Form1Stereo& window) : QObject(&window), window
     });
   }
   connect(ui.プリンタフォント変更, &Stepper::position_changed, this, [this](int value) {
-    window_.state().printer.pr_font_size = value;
+    window_.state().printer.font_size = value;
     Form1Stereo::write_box(window_.ui().フォントサイズ, value);
   });
 }

@@ -7,7 +7,7 @@
 
 #include "app/canvas_widget.h"
 #include "app/form1stereo.h"
-#include "app/language.h"
+#include "app/window_language.h"
 
 namespace kyrenite {
 namespace {

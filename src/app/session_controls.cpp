@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 
 #include "app/form1stereo.h"
-#include "app/language.h"
+#include "app/window_language.h"
 #include "render/picture_writers.h"
 #include "session/session_file.h"
 
@@ -47,8 +47,7 @@ QString SessionControls::session_filter() {
 }
 
 QString last_session_path() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) +
-         "/last-session.json";
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/last-session.json";
 }
 
 SessionControls::SessionControls(Form1Stereo& window) : QObject(&window), window_(window) {
@@ -70,8 +69,9 @@ SessionControls::SessionControls(Form1Stereo& window) : QObject(&window), window
   };
   name_actions();
   connect(&window, &Form1Stereo::retranslated, this, name_actions);
-  connect(&window, &Form1Stereo::main_screen_shown, this, [this] { restore_last(); },
-          Qt::SingleShotConnection);
+  connect(
+      &window, &Form1Stereo::main_screen_shown, this, [this] { restore_last(); },
+      Qt::SingleShotConnection);
 }
 
 void SessionControls::on_save() {

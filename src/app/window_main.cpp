@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "app/form1stereo.h"
-#include "app/language.h"
 #include "app/main_window.h"
+#include "app/window_language.h"
 #include "render/fonts.h"
 
 namespace kyrenite {

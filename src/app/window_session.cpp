@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <gemmi/symmetry.hpp>
 
 #include "app/crystal_controls.h"
 #include "app/form1stereo.h"
-#include "app/language.h"
-#include "crystal/crystal_file.h"
 #include "app/stepper.h"
-#include <gemmi/symmetry.hpp>
+#include "app/window_language.h"
+#include "crystal/crystal_file.h"
 
 namespace kyrenite {
 namespace {
@@ -67,9 +67,9 @@ void Form1Stereo::write_printer_to_controls() {
     Stepper* bar;
     double value;
   } settings[] = {{ui_.Limit_rText1, ui_.Limit_r_HScroll1, printer.limit_r},
-                  {ui_.pr_cnt_xText1, ui_.pr_cnt_xHScroll1, printer.pr_cnt_x},
-                  {ui_.pr_cnt_yText1, ui_.pr_cnt_yVScroll12, printer.pr_cnt_y},
-                  {ui_.フォントサイズ, ui_.プリンタフォント変更, double(printer.pr_font_size)}};
+                  {ui_.pr_cnt_xText1, ui_.pr_cnt_xHScroll1, printer.centre_x},
+                  {ui_.pr_cnt_yText1, ui_.pr_cnt_yVScroll12, printer.centre_y},
+                  {ui_.フォントサイズ, ui_.プリンタフォント変更, double(printer.font_size)}};
   for (const auto& setting : settings) {
     // The bars hold whole positions in their ranges; the settings keep their exact values.
     const QSignalBlocker quiet(setting.bar);

@@ -7,9 +7,9 @@
 #include "app/canvas_widget.h"
 #include "app/caption_fit.h"
 #include "app/form1stereo.h"
-#include "app/language.h"
 #include "app/stepper.h"
 #include "app/window_action.h"
+#include "app/window_language.h"
 #include "wulffnet/style_stepper.h"
 
 namespace kyrenite {

@@ -67,7 +67,7 @@ class BlockReader {
     return {where_ + ja, where_ + en};
   }
 
-  OrProblem<CellConstants> cell() const {
+  OrProblem<Cell> cell() const {
     double values[6];
     for (int i = 0; i < 6; ++i) {
       const auto value = first_value(block_, {kCellTags[i][0], kCellTags[i][1]});
@@ -82,14 +82,14 @@ class BlockReader {
         return problem(named + " は数ではありません", named + " is not a number");
       }
     }
-    const CellConstants cell{values[0], values[1], values[2], values[3], values[4], values[5]};
+    const Cell cell{values[0], values[1], values[2], values[3], values[4], values[5]};
     if (!is_possible(cell)) {
       return problem("この格子定数では単位胞ができません", "the cell constants close no cell");
     }
     return cell;
   }
 
-  OrProblem<const gemmi::SpaceGroup*> space_group(const CellConstants& cell) const {
+  OrProblem<const gemmi::SpaceGroup*> space_group(const Cell& cell) const {
     auto value = first_value(block_, kSymbolTags);
     if (!value) value = first_value(block_, kNumberTags);
     if (!value) return nullptr;
@@ -113,7 +113,7 @@ class BlockReader {
 
  private:
   // Positive lengths, and angles that close a cell of positive volume.
-  static bool is_possible(const CellConstants& c) {
+  static bool is_possible(const Cell& c) {
     if (!(c.a > 0 && c.b > 0 && c.c > 0)) return false;
     for (double angle : {c.alpha, c.beta, c.gamma}) {
       if (!(angle > 0 && angle < 180)) return false;
@@ -132,14 +132,11 @@ OrProblem<Crystal> crystal_from_block(const gemmi::cif::Block& block, const std:
   const BlockReader read(block, source);
   auto cell = read.cell();
   if (auto* why = std::get_if<CrystalProblem>(&cell)) return *why;
-  auto group = read.space_group(std::get<CellConstants>(cell));
+  auto group = read.space_group(std::get<Cell>(cell));
   if (auto* why = std::get_if<CrystalProblem>(&group)) return *why;
-  return Crystal{read.name(),
-                 read.formula(),
-                 std::get<CellConstants>(cell),
-                 std::get<const gemmi::SpaceGroup*>(group),
-                 source,
-                 block.name};
+  return Crystal{
+      read.name(), read.formula(), std::get<Cell>(cell), std::get<const gemmi::SpaceGroup*>(group),
+      source,      block.name};
 }
 
 }  // namespace kyrenite

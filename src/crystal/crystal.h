@@ -3,23 +3,19 @@
 #include <string>
 #include <variant>
 
+#include "model/cell.h"
+
 namespace gemmi {
 struct SpaceGroup;
 }
 
 namespace kyrenite {
 
-// Lengths in the file's unit (usually ångström), angles in degrees.
-struct CellConstants {
-  double a = 1, b = 1, c = 1;
-  double alpha = 90, beta = 90, gamma = 90;
-};
-
 // A crystal as read from a file: enough to draw it and to say what it is.
 struct Crystal {
   std::string name;
   std::string formula;  // empty when the file gives none
-  CellConstants cell;
+  Cell cell;
   const gemmi::SpaceGroup* space_group = nullptr;  // null: none given, which behaves as P 1
   std::string source;                              // the file as the user named it
   std::string block;                               // the data block it came from

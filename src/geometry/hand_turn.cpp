@@ -30,9 +30,9 @@ bool finite(const Vec3& v) {
 }  // namespace
 
 Mat33 view_matrix(const Rotation& rotation, const Turn& turn) {
-  const Mat33 in_plane(1, 0, 0,                  //
-                       0, turn.Coss, turn.Sins,  //
-                       0, -turn.Sins, turn.Coss);
+  const Mat33 in_plane(1, 0, 0,                //
+                       0, turn.cos, turn.sin,  //
+                       0, -turn.sin, turn.cos);
   return in_plane.multiply(rotation.CS);
 }
 

@@ -7,8 +7,8 @@
 
 #include "geometry/lattice_basis.h"
 #include "geometry/projection_frame.h"
-#include "model/vec.h"
 #include "model/text_rules.h"
+#include "model/vec.h"
 
 namespace kyrenite {
 
@@ -62,29 +62,29 @@ bool inside_half_turn(double x) { return x > 0 && x < 180; }
 
 // Each angle must be less than the sum of the other two, and all three less than 360 degrees.
 bool on_or_past_flat_limit(const Cell& s) {
-  const double a = s.alphat, b = s.betat, g = s.gammat;
+  const double a = s.alpha, b = s.beta, g = s.gamma;
   const double margin = kFlatAngleTolerance;
   return !(a + b + g < 360 - margin && a < b + g - margin && b < g + a - margin &&
            g < a + b - margin);
 }
 
 std::optional<InputProblem> check_lengths(const Cell& s) {
-  return check_each({{"a", "格子定数 a", "lattice constant a", s.at},
-                     {"b", "格子定数 b", "lattice constant b", s.bt},
-                     {"c", "格子定数 c", "lattice constant c", s.ct}},
+  return check_each({{"a", "格子定数 a", "lattice constant a", s.a},
+                     {"b", "格子定数 b", "lattice constant b", s.b},
+                     {"c", "格子定数 c", "lattice constant c", s.c}},
                     positive, " は正の値にしてください", " must be greater than 0");
 }
 
 std::optional<InputProblem> check_angles(const Cell& s) {
-  if (auto p = check_each({{"alpha", "軸角 α", "angle alpha", s.alphat},
-                           {"beta", "軸角 β", "angle beta", s.betat},
-                           {"gamma", "軸角 γ", "angle gamma", s.gammat}},
+  if (auto p = check_each({{"alpha", "軸角 α", "angle alpha", s.alpha},
+                           {"beta", "軸角 β", "angle beta", s.beta},
+                           {"gamma", "軸角 γ", "angle gamma", s.gamma}},
                           inside_half_turn, " は 0 より大きく 180 より小さい値にしてください",
                           " must lie strictly between 0 and 180 degrees")) {
     return p;
   }
   if (!(cell_radicand(s) >= 0)) {
-    const std::string values = num(s.alphat) + ", " + num(s.betat) + ", " + num(s.gammat);
+    const std::string values = num(s.alpha) + ", " + num(s.beta) + ", " + num(s.gamma);
     return problem("angles",
                    "軸角 α, β, γ = " + values +
                        " では単位胞ができません（どの角も他の二つの和より小さく、"
@@ -104,13 +104,13 @@ bool all_finite(std::initializer_list<double> values) {
 }
 
 InputProblem cell_out_of_range(const Cell& c) {
-  const std::string lengths = num(c.at) + ", " + num(c.bt) + ", " + num(c.ct);
+  const std::string lengths = num(c.a) + ", " + num(c.b) + ", " + num(c.c);
   return {"cell", "格子定数 a, b, c = " + lengths + " は大きすぎるか小さすぎて計算できません",
           "lattice constants a, b, c = " + lengths + " are too large or too small to compute with"};
 }
 
 InputProblem flat_cell(const Cell& c) {
-  const std::string angles = num(c.alphat) + ", " + num(c.betat) + ", " + num(c.gammat);
+  const std::string angles = num(c.alpha) + ", " + num(c.beta) + ", " + num(c.gamma);
   return problem(
       "volume",
       "単位胞の体積が 0 です（軸角 α, β, γ = " + angles + " では三つの軸が同じ平面にあります）",
@@ -129,8 +129,8 @@ bool all_finite(const Basis& m) { return all_finite(m.a) && all_finite(m.b) && a
 std::optional<InputProblem> check_cell(const Cell& c) {
   const Basis real = calc_real_basis(c);
   // b and c are built from snapped components, so a tiny length can leave a zero axis.
-  const Named axes[] = {{"b", "格子定数 b", "lattice constant b", c.bt},
-                        {"c", "格子定数 c", "lattice constant c", c.ct}};
+  const Named axes[] = {{"b", "格子定数 b", "lattice constant b", c.b},
+                        {"c", "格子定数 c", "lattice constant c", c.c}};
   const double built[] = {norm(real.b), norm(real.c)};
   for (int i = 0; i < 2; ++i) {
     if (built[i] == 0) {
@@ -144,7 +144,7 @@ std::optional<InputProblem> check_cell(const Cell& c) {
   }
   const double volume = cell_volume(real);
   if (!all_finite(real) || !std::isfinite(volume)) return cell_out_of_range(c);
-  if (on_or_past_flat_limit(c) || !(std::fabs(volume) / c.at / c.bt / c.ct >= kFlatCell)) {
+  if (on_or_past_flat_limit(c) || !(std::fabs(volume) / c.a / c.b / c.c >= kFlatCell)) {
     return flat_cell(c);
   }
   if (!all_finite(calc_reci_basis(real))) return cell_out_of_range(c);
@@ -155,9 +155,10 @@ std::optional<InputProblem> check_cell(const Cell& c) {
 std::optional<InputProblem> check_direction(const ProjectionInputs& in) {
   const bool plane = in.direction_kind == DirectionKind::plane;
   const Vec3& hkl = in.direction;
-  const Named indices[] = {{"h", plane ? "指数 h" : "指数 u", plane ? "index h" : "index u", hkl.x},
-                           {"k", plane ? "指数 k" : "指数 v", plane ? "index k" : "index v", hkl.y},
-                           {"l", plane ? "指数 l" : "指数 w", plane ? "index l" : "index w", hkl.z}};
+  const Named indices[] = {
+      {"h", plane ? "指数 h" : "指数 u", plane ? "index h" : "index u", hkl.x},
+      {"k", plane ? "指数 k" : "指数 v", plane ? "index k" : "index v", hkl.y},
+      {"l", plane ? "指数 l" : "指数 w", plane ? "index l" : "index w", hkl.z}};
   for (const Named& n : indices) {
     if (auto p = not_finite({n})) return p;
   }
@@ -165,8 +166,8 @@ std::optional<InputProblem> check_direction(const ProjectionInputs& in) {
   const Basis incident = plane ? calc_reci_basis(real) : real;
   const Vec3 d = projection_direction(incident, hkl);
   const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-  const std::string named = std::string(plane ? "(h k l) = (" : "[u v w] = [") + num(hkl.x) +
-                            " " + num(hkl.y) + " " + num(hkl.z) + (plane ? ")" : "]");
+  const std::string named = std::string(plane ? "(h k l) = (" : "[u v w] = [") + num(hkl.x) + " " +
+                            num(hkl.y) + " " + num(hkl.z) + (plane ? ")" : "]");
   if (hkl.x == 0 && hkl.y == 0 && hkl.z == 0) {
     return problem("direction", "投影方位 " + named + " はゼロベクトルです",
                    "projection direction " + named + " is the zero vector");
@@ -182,14 +183,16 @@ std::optional<InputProblem> check_direction(const ProjectionInputs& in) {
   return std::nullopt;
 }
 
-// Below this a canvas position read back into map units (twips / (2 MapD)) has no finite square.
+// Below this a canvas position read back into map units (twips / (2 map_diameter)) has no finite
+// square.
 constexpr double kSmallestMap = 1e-100;
 
 bool drawable_map(double x) { return x >= kSmallestMap; }
 
 std::optional<InputProblem> check_map(const ProjectionInputs& s) {
-  const Named map[] = {{"MapD", "Map径", "map diameter MapD", s.MapD}};
-  if (auto p = check_each({map[0]}, positive, " は正の値にしてください", " must be greater than 0")) {
+  const Named map[] = {{"MapD", "Map径", "map diameter MapD", s.map_diameter}};
+  if (auto p =
+          check_each({map[0]}, positive, " は正の値にしてください", " must be greater than 0")) {
     return p;
   }
   return check_each({map[0]}, drawable_map, " は小さすぎて描けません", " is too small to draw");
@@ -198,7 +201,7 @@ std::optional<InputProblem> check_map(const ProjectionInputs& s) {
 // A huge but finite turn would overflow the turned bases.
 std::optional<InputProblem> check_turn(const ProjectionInputs& in, const ViewFrame& frame) {
   if (!all_finite(frame.turned_reciprocal) || !all_finite(frame.turned_real)) {
-    const std::string values = num(in.turn.Coss) + ", " + num(in.turn.Sins);
+    const std::string values = num(in.turn.cos) + ", " + num(in.turn.sin);
     return problem("Coss", "面内回転 Coss, Sins = " + values + " は大きすぎて計算できません",
                    "in-plane turn Coss, Sins = " + values + " is too large to compute with");
   }
@@ -216,7 +219,7 @@ double longest_vector(double range, const Basis& m) {
 // On the turned bases; the rounded search range is at most skr + 0.5 and the enumeration never
 // goes beyond 100.
 std::optional<InputProblem> check_extent(const ProjectionInputs& in, const ViewFrame& frame) {
-  const double range = std::clamp(in.skr + 0.5, 0.0, 100.0);
+  const double range = std::clamp(in.range + 0.5, 0.0, 100.0);
   const double planes = longest_vector(range, frame.turned_reciprocal);
   const double axes = longest_vector(range, frame.turned_real);
   if (!(planes <= kLongestVector && axes <= kLongestVector)) return cell_out_of_range(in.cell);
@@ -229,10 +232,10 @@ std::optional<InputProblem> check_inputs(const ProjectionInputs& s) {
   if (auto p = check_lengths(s.cell)) return p;
   if (auto p = check_angles(s.cell)) return p;
   if (auto p = check_map(s)) return p;
-  if (auto p = not_finite({{"skr", "探索範囲", "search range skr", s.skr},
-                           {"skr1", "探索直径", "search diameter skr1", s.skr1},
-                           {"Coss", "面内回転 Coss", "in-plane turn Coss", s.turn.Coss},
-                           {"Sins", "面内回転 Sins", "in-plane turn Sins", s.turn.Sins}})) {
+  if (auto p = not_finite({{"skr", "探索範囲", "search range skr", s.range},
+                           {"skr1", "探索直径", "search diameter skr1", s.diameter},
+                           {"Coss", "面内回転 Coss", "in-plane turn Coss", s.turn.cos},
+                           {"Sins", "面内回転 Sins", "in-plane turn Sins", s.turn.sin}})) {
     return p;
   }
   if (auto p = check_cell(s.cell)) return p;

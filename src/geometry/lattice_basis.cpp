@@ -7,19 +7,19 @@
 namespace kyrenite {
 
 double cell_radicand(const Cell& cell) {
-  const double ca = d_cos(cell.alphat), cb = d_cos(cell.betat), cg = d_cos(cell.gammat);
-  const double sg = d_sin(cell.gammat);
+  const double ca = d_cos(cell.alpha), cb = d_cos(cell.beta), cg = d_cos(cell.gamma);
+  const double sg = d_sin(cell.gamma);
   return sg * sg - cb * cb - ca * ca + 2 * ca * cb * cg;
 }
 
 Basis calc_real_basis(const Cell& cell) {
-  const double sg = d_sin(cell.gammat);
+  const double sg = d_sin(cell.gamma);
   return {
-      {cell.at, 0, 0},
-      {zero_adj(cell.bt * d_cos(cell.gammat)), zero_adj(cell.bt * d_sin(cell.gammat)), 0},
-      {zero_adj(cell.ct * d_cos(cell.betat)),
-       zero_adj((cell.ct * (d_cos(cell.alphat) - d_cos(cell.betat) * d_cos(cell.gammat))) / sg),
-       zero_adj((cell.ct * std::sqrt(cell_radicand(cell))) / sg)},
+      {cell.a, 0, 0},
+      {zero_adj(cell.b * d_cos(cell.gamma)), zero_adj(cell.b * d_sin(cell.gamma)), 0},
+      {zero_adj(cell.c * d_cos(cell.beta)),
+       zero_adj((cell.c * (d_cos(cell.alpha) - d_cos(cell.beta) * d_cos(cell.gamma))) / sg),
+       zero_adj((cell.c * std::sqrt(cell_radicand(cell))) / sg)},
   };
 }
 

@@ -13,7 +13,7 @@ std::optional<InputProblem> check_cell(const Cell& cell) {
 }
 
 MetricCell::MetricCell(const Cell& cell) {
-  const gemmi::UnitCell unit(cell.at, cell.bt, cell.ct, cell.alphat, cell.betat, cell.gammat);
+  const gemmi::UnitCell unit(cell.a, cell.b, cell.c, cell.alpha, cell.beta, cell.gamma);
   orth_ = unit.orth.mat;
   frac_ = unit.frac.mat;
 }

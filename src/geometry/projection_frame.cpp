@@ -27,7 +27,7 @@ Rotation calc_rotation_matrix(const Vec3& d) {
 
 Vec3 turn_into_view(const Rotation& rotation, const Turn& turn, const Vec3& v) {
   const Vec3 r = rotation.CS.multiply(v);
-  return {r.x, turn.Coss * r.y + turn.Sins * r.z, turn.Coss * r.z - turn.Sins * r.y};
+  return {r.x, turn.cos * r.y + turn.sin * r.z, turn.cos * r.z - turn.sin * r.y};
 }
 
 Basis turn_basis_into_view(const Rotation& rotation, const Turn& turn, const Basis& basis) {

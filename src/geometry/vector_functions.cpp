@@ -9,7 +9,7 @@ namespace kyrenite {
 namespace {
 
 // Product before division: with the program's pi this decides the last digits of every angle.
-double to_radians(double degrees) { return degrees * kPi / 180; }
+double to_radians(double degrees) { return degrees * kDrawingPi / 180; }
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 
 namespace kyrenite {
 
-inline constexpr double kPi = 3.14159255897932;  // the program's own value of pi, kept everywhere
+// The value of pi every drawing uses, a few units off in the eighth digit: the pictures keep it.
+// Measurements use the true pi (std::numbers::pi).
+inline constexpr double kDrawingPi = 3.14159255897932;
 
 // Twips: 1440 to the inch, 20 to the point.
 inline constexpr double kTwipsPerInch = 1440;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/cell.h"
 #include "model/vec.h"
 
 namespace gemmi {
@@ -7,17 +8,6 @@ struct SpaceGroup;
 }
 
 namespace kyrenite {
-
-// Lattice constants (any length unit) and interaxial angles (degrees).
-struct Cell {
-  double at = 1, bt = 1, ct = 1;
-  double alphat = 90, betat = 90, gammat = 90;
-};
-
-// Four indices are shown exactly while the angles are 90, 90 and 120.
-inline bool is_hexagonal(const Cell& cell) {
-  return cell.alphat == 90 && cell.betat == 90 && cell.gammat == 120;
-}
 
 // What the projection indices name: 面方位投影 (a plane normal) or 軸方位投影 (a direction).
 enum class DirectionKind { plane, axis };
@@ -34,7 +24,7 @@ enum class Hemisphere { upper, lower, both };
 
 // The in-plane turn of the view.
 struct Turn {
-  double Coss = 1, Sins = 0;
+  double cos = 1, sin = 0;  // Coss, Sins
 };
 
 // Everything a recompute is made from, with the window's start values.
@@ -43,11 +33,11 @@ struct ProjectionInputs {
   Vec3 direction{1, 0, 0};  // ht, kt, lt
   DirectionKind direction_kind = DirectionKind::plane;
   ShownKind shown = ShownKind::planes;
-  bool 対称表示機能 = false;  // bound vectors by the search diameter skr1 instead of 10 skr
-  double skr = 3;             // search range
-  double skr1 = 3;            // search diameter
-  double MapD = 20;           // map diameter, centimetres
-  int ds_font_size = 7;       // label size on the canvas, points
+  bool symmetric = false;  // 対称表示機能: bound vectors by the diameter instead of 10 × range
+  double range = 3;        // skr, the search range
+  double diameter = 3;     // skr1, the search diameter
+  double map_diameter = 20;  // MapD, centimetres
+  int label_size = 7;        // ds_font_size, points on the canvas
   Turn turn;
 
   // With allowed_only, each plane direction is drawn as its lowest-order reflection that the

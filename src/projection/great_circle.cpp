@@ -32,7 +32,7 @@ std::vector<MapPoint> great_circle_points(const Vec3& pole, int segments) {
     e2 = n.cross(e1);
     if (e2.x > 0) e2 = -e2;
   }
-  const double step = (across.length() < kOnAxisSine ? 2 * kPi : kPi) / segments;
+  const double step = (across.length() < kOnAxisSine ? 2 * kDrawingPi : kDrawingPi) / segments;
   for (int s = 0; s <= segments; ++s) {
     const double t = s * step;
     const Vec3 on_circle =

@@ -17,7 +17,7 @@ int rounded_search_range(double skr) {
 }
 
 SearchBounds::SearchBounds(const ProjectionInputs& inputs, const Basis& basis)
-    : S_(rounded_search_range(inputs.skr)) {
+    : S_(rounded_search_range(inputs.range)) {
   const double L = length_cut_off_factor(inputs);
   // A vector exactly on the cut-off comes out a few ulps longer or shorter depending on rounding;
   // it belongs inside.
@@ -31,7 +31,7 @@ SearchBounds::SearchBounds(const ProjectionInputs& inputs, const Basis& basis)
 }
 
 double length_cut_off_factor(const ProjectionInputs& inputs) {
-  return inputs.対称表示機能 ? inputs.skr1 : 10 * inputs.skr;
+  return inputs.symmetric ? inputs.diameter : 10 * inputs.range;
 }
 
 }  // namespace kyrenite

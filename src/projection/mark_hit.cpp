@@ -19,9 +19,9 @@ DirectionKind marked_kind(ShownKind shown) {
   return shown == ShownKind::planes ? DirectionKind::plane : DirectionKind::axis;
 }
 
-std::optional<IndexedVector> mark_at(const Tables& tables, ShownKind shown, double MapD, double x,
-                                     double y, double reach) {
-  const Placement display = display_placement(MapD);
+std::optional<IndexedVector> mark_at(const Tables& tables, ShownKind shown, double map_diameter,
+                                     double x, double y, double reach) {
+  const Placement display = display_placement(map_diameter);
   const TableEntry* nearest = nullptr;
   double best = reach * reach;
   for (const TableEntry& e : marked_entries(tables, shown)) {

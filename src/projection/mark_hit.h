@@ -18,8 +18,8 @@ DirectionKind marked_kind(ShownKind shown);
 
 // The drawn mark nearest to the canvas point (x, y) twips, no farther than reach twips; of two at
 // the same distance the earlier entry. None when no mark lies that near.
-std::optional<IndexedVector> mark_at(const Tables& tables, ShownKind shown, double MapD, double x,
-                                     double y, double reach);
+std::optional<IndexedVector> mark_at(const Tables& tables, ShownKind shown, double map_diameter,
+                                     double x, double y, double reach);
 
 // Where the mark of v lies on the map, or none when the tables hold no mark of it.
 std::optional<MapPoint> mark_position(const Tables& tables, ShownKind shown,

@@ -12,9 +12,9 @@ namespace {
 constexpr double kPickMarkRadius = 30;
 constexpr int kDashed = 2;
 
-MapPoint nearest_zone_axis(const Tables& tables, double MapD, double x, double y) {
-  const Placement display = display_placement(MapD);
-  const double radius = kDisplayScale * MapD * kPrimitiveRadius;
+MapPoint nearest_zone_axis(const Tables& tables, double map_diameter, double x, double y) {
+  const Placement display = display_placement(map_diameter);
+  const double radius = kDisplayScale * map_diameter * kPrimitiveRadius;
   double best = radius * radius;
   int k = 0;
   for (int i = 0; i < static_cast<int>(tables.zones.size()); ++i) {
@@ -32,19 +32,19 @@ MapPoint nearest_zone_axis(const Tables& tables, double MapD, double x, double y
 
 }  // namespace
 
-std::optional<MapPoint> pick_point(PickMode mode, const Tables& tables, double MapD, double x,
-                                   double y) {
+std::optional<MapPoint> pick_point(PickMode mode, const Tables& tables, double map_diameter,
+                                   double x, double y) {
   if (mode == PickMode::zone_axis) {
     if (tables.zones.empty()) return std::nullopt;
-    return nearest_zone_axis(tables, MapD, x, y);
+    return nearest_zone_axis(tables, map_diameter, x, y);
   }
-  const MapPoint p{逆座標変換x(MapD, x), 逆座標変換y(MapD, y)};
+  const MapPoint p{逆座標変換x(map_diameter, x), 逆座標変換y(map_diameter, y)};
   if (p.x == 0 && p.y == 0) return std::nullopt;
   return p;
 }
 
-void draw_pick(PickMode mode, Surface& canvas, double MapD, const MapPoint& picked) {
-  const Placement display = display_placement(MapD);
+void draw_pick(PickMode mode, Surface& canvas, double map_diameter, const MapPoint& picked) {
+  const Placement display = display_placement(map_diameter);
   if (mode == PickMode::zone_axis) {
     canvas.Circle(座標変換x(display, picked.x), 座標変換y(display, picked.y), kPickMarkRadius);
     return;
@@ -62,7 +62,7 @@ std::optional<Turn> turn_to_picked(const Turn& current, const MapPoint& picked) 
   if (!(r > 0) || !std::isfinite(r)) return std::nullopt;
   const double u = picked.x / r;
   const double v = picked.y / r;
-  return Turn{v * current.Coss - u * current.Sins, u * current.Coss + v * current.Sins};
+  return Turn{v * current.cos - u * current.sin, u * current.cos + v * current.sin};
 }
 
 Vec3 picked_view_vector(ProjectionKind kind, Hemisphere hemisphere, const MapPoint& picked) {

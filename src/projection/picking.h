@@ -15,11 +15,11 @@ enum class PickMode { zone_axis, free };
 
 // The map point a click at (x, y) twips picks, or nothing when there is none to pick: no zone
 // listed, or a free click exactly on the centre.
-std::optional<MapPoint> pick_point(PickMode mode, const Tables& tables, double MapD, double x,
-                                   double y);
+std::optional<MapPoint> pick_point(PickMode mode, const Tables& tables, double map_diameter,
+                                   double x, double y);
 
 // Marks the pick on the canvas: a circle round the zone axis, or a dashed radius to the point.
-void draw_pick(PickMode mode, Surface& canvas, double MapD, const MapPoint& picked);
+void draw_pick(PickMode mode, Surface& canvas, double map_diameter, const MapPoint& picked);
 
 // The view vector a picked point shows, so that the pick can follow the crystal as the view turns.
 // A point no direction reaches stands for the rim in its direction.

@@ -15,29 +15,33 @@ constexpr int kSolidFill = 0, kNoFill = 1;
 
 }  // namespace
 
-Placement display_placement(double MapD) {
-  return {kDisplayCentreX, kDisplayCentreY, kDisplayScale, MapD};
+Placement display_placement(double map_diameter) {
+  return {kDisplayCentreX, kDisplayCentreY, kDisplayScale, map_diameter};
 }
 
-Placement printer_placement(double MapD, const PrinterSettings& printer) {
-  return {printer.pr_cnt_x, printer.pr_cnt_y, kPrinterScale, MapD};
+Placement printer_placement(double map_diameter, const PrinterSettings& printer) {
+  return {printer.centre_x, printer.centre_y, kPrinterScale, map_diameter};
 }
 
-double 座標変換x(const Placement& p, double x) { return p.centre_x + (p.factor * p.MapD) * x; }
-
-double 座標変換y(const Placement& p, double y) { return p.centre_y - (p.factor * p.MapD) * y; }
-
-double 座標変換r(const Placement& p, double r) { return p.factor * (p.MapD * r); }
-
-// The input check refuses MapD <= 0; a zero scale still must not divide by zero here.
-double 逆座標変換x(double MapD, double X) {
-  if (MapD == 0) return 0;
-  return (X - kDisplayCentreX) / (kDisplayScale * MapD);
+double 座標変換x(const Placement& p, double x) {
+  return p.centre_x + (p.factor * p.map_diameter) * x;
 }
 
-double 逆座標変換y(double MapD, double Y) {
-  if (MapD == 0) return 0;
-  return (kDisplayCentreY - Y) / (kDisplayScale * MapD);
+double 座標変換y(const Placement& p, double y) {
+  return p.centre_y - (p.factor * p.map_diameter) * y;
+}
+
+double 座標変換r(const Placement& p, double r) { return p.factor * (p.map_diameter * r); }
+
+// The input check refuses map_diameter <= 0; a zero scale still must not divide by zero here.
+double 逆座標変換x(double map_diameter, double X) {
+  if (map_diameter == 0) return 0;
+  return (X - kDisplayCentreX) / (kDisplayScale * map_diameter);
+}
+
+double 逆座標変換y(double map_diameter, double Y) {
+  if (map_diameter == 0) return 0;
+  return (kDisplayCentreY - Y) / (kDisplayScale * map_diameter);
 }
 
 Mark mark_for(Hemisphere drawn, bool lower) {
@@ -63,8 +67,8 @@ void draw_mark(Surface& dev, double X, double Y, Mark mark) {
   if (!upper) dev.CurrentY += dev.TextHeight();
 }
 
-MapPoint plot_point(Surface& canvas, double MapD, const MapPoint& p, Mark mark) {
-  const Placement display = display_placement(MapD);
+MapPoint plot_point(Surface& canvas, double map_diameter, const MapPoint& p, Mark mark) {
+  const Placement display = display_placement(map_diameter);
   const MapPoint at{座標変換x(display, p.x), 座標変換y(display, p.y)};
   draw_mark(canvas, at.x, at.y, mark);
   return at;
@@ -88,13 +92,13 @@ double pi2rad(double x, double y, double a, double b) {
   const double dx = x - a;
   const double dy = y - b;
   if (dx == 0) {
-    if (dy > 0) return kPi / 2;
-    if (dy < 0) return 3 * kPi / 2;
+    if (dy > 0) return kDrawingPi / 2;
+    if (dy < 0) return 3 * kDrawingPi / 2;
     return 0;
   }
   const double t = std::atan(dy / dx);
-  if (dx < 0) return kPi + t;
-  return dy >= 0 ? t : 2 * kPi + t;
+  if (dx < 0) return kDrawingPi + t;
+  return dy >= 0 ? t : 2 * kDrawingPi + t;
 }
 
 }  // namespace kyrenite

@@ -7,15 +7,16 @@
 
 namespace kyrenite {
 
-// Where the map lies on a surface: its centre in twips and factor · MapD twips per map unit.
+// Where the map lies on a surface: its centre in twips and factor · map_diameter twips per map
+// unit.
 struct Placement {
   double centre_x = 0, centre_y = 0;
   double factor = 0;
-  double MapD = 0;
+  double map_diameter = 0;
 };
 
-Placement display_placement(double MapD);
-Placement printer_placement(double MapD, const PrinterSettings& printer);
+Placement display_placement(double map_diameter);
+Placement printer_placement(double map_diameter, const PrinterSettings& printer);
 
 enum class Device { canvas, printer };
 
@@ -30,8 +31,8 @@ double 座標変換x(const Placement& p, double x);
 double 座標変換y(const Placement& p, double y);
 double 座標変換r(const Placement& p, double r);
 // Canvas positions back to the map, at the display scale.
-double 逆座標変換x(double MapD, double X);
-double 逆座標変換y(double MapD, double Y);
+double 逆座標変換x(double map_diameter, double X);
+double 逆座標変換y(double map_diameter, double Y);
 
 // How a pole is marked: the small open circle, or where both hemispheres are drawn, a larger
 // filled circle for an upper pole and an open one for a lower pole, told apart in print too.
@@ -45,7 +46,8 @@ void draw_mark(Surface& dev, double X, double Y, Mark mark);
 
 // Marks a point on the canvas, which leaves the canvas's current point there for a label; answers
 // the point's canvas position.
-MapPoint plot_point(Surface& canvas, double MapD, const MapPoint& p, Mark mark = Mark::plain);
+MapPoint plot_point(Surface& canvas, double map_diameter, const MapPoint& p,
+                    Mark mark = Mark::plain);
 
 double 中心a(double Px, double Py, double Ex, double Ey, double dl);
 double 中心b(double Px, double Py, double Ex, double Ey, double dl);

@@ -58,7 +58,7 @@ class AllowedReflection {
 
 // At most every triple of the search cube, and never more than a table holds: one allocation.
 std::size_t table_size_bound(const ProjectionInputs& inputs) {
-  const long side = 2L * std::max(rounded_search_range(inputs.skr), 0) + 1;
+  const long side = 2L * std::max(rounded_search_range(inputs.range), 0) + 1;
   return static_cast<std::size_t>(std::min<long>(side * side * side, kTableCapacity));
 }
 
@@ -66,7 +66,7 @@ std::size_t table_size_bound(const ProjectionInputs& inputs) {
 
 Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Surface& canvas,
                       Tables& tables) {
-  canvas.FontSize = inputs.ds_font_size;
+  canvas.FontSize = inputs.label_size;
   tables.poles.clear();
   tables.poles.reserve(table_size_bound(inputs));
   const auto nothing = [](const TableEntry&) {};
@@ -75,7 +75,7 @@ Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Su
                                      AllowedReflection(inputs, frame.turned_reciprocal))
                         : fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing);
   if (inputs.shown == ShownKind::planes) {
-    draw_labelled_marks({canvas, display_placement(inputs.MapD)}, tables.poles, inputs,
+    draw_labelled_marks({canvas, display_placement(inputs.map_diameter)}, tables.poles, inputs,
                         plane_label);
   }
   return fill;
@@ -83,7 +83,7 @@ Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Su
 
 Fill plot_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Surface& canvas,
                     Tables& tables) {
-  canvas.FontSize = inputs.ds_font_size;
+  canvas.FontSize = inputs.label_size;
   tables.axes.clear();
   tables.axes.reserve(table_size_bound(inputs));
   tables.zones.clear();
@@ -92,7 +92,8 @@ Fill plot_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Surf
     for (int met = zone_rules_met(e.i, e.j, e.k); met > 0; --met) tables.zones.push_back(entry);
   });
   if (inputs.shown == ShownKind::axes) {
-    draw_labelled_marks({canvas, display_placement(inputs.MapD)}, tables.axes, inputs, axis_label);
+    draw_labelled_marks({canvas, display_placement(inputs.map_diameter)}, tables.axes, inputs,
+                        axis_label);
   }
   return fill;
 }

@@ -174,7 +174,7 @@ void ZoneTracer::trace_equal_area(int axis_entry) {
   const double sign = axis.lower ? -1 : 1;
   Point previous{};
   for (int step = 0; step <= kEqualAreaSteps; ++step) {
-    const double t = kPi * step / kEqualAreaSteps;
+    const double t = kDrawingPi * step / kEqualAreaSteps;
     const auto prj = calc_equal_area_point(e1 * std::cos(t) + e2 * std::sin(t));
     if (!prj) continue;
     const MapPoint m = map_point(*prj);

@@ -26,7 +26,7 @@ double single_precision(double value) {
 
 Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, double limit_r,
                          Surface& canvas) {
-  const Target display{canvas, display_placement(inputs.MapD), Device::canvas};
+  const Target display{canvas, display_placement(inputs.map_diameter), Device::canvas};
   canvas.Cls();
   if (net.on) {
     draw_net(inputs.projection, net.style, limit_r, display);
@@ -45,7 +45,7 @@ Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, do
     canvas.CurrentY = kTraceEndY;
   }
   canvas.Circle(kDisplayCentreX, kDisplayCentreY,
-                single_precision(kDisplayScale * inputs.MapD * kPrimitiveRadius));
+                single_precision(kDisplayScale * inputs.map_diameter * kPrimitiveRadius));
   canvas.Circle(kDisplayCentreX, kDisplayCentreY, kCentreMarkRadius);
   return result;
 }

@@ -72,8 +72,8 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
   pr.Print({{"  ", '\n'}});
   pr.Print({{" ", '\n'}});
   pr.Print({{w.title, '\n'}});
-  pr.Print({w.lattice, c.at, w.b, c.bt, w.c, {c.ct, '\n'}});
-  pr.Print({w.angles, c.alphat, w.beta, c.betat, w.gamma, {c.gammat, '\n'}});
+  pr.Print({w.lattice, c.a, w.b, c.b, w.c, {c.c, '\n'}});
+  pr.Print({w.angles, c.alpha, w.beta, c.beta, w.gamma, {c.gamma, '\n'}});
   pr.Print({{w.direction, ','},
             {s.direction.x, ','},
             {s.direction.y, ','},
@@ -99,14 +99,14 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
 void print_projection(const ProjectionInputs& inputs, const Tables& tables, const WulffNet& net,
                       const PrinterSettings& settings, Surface& pr,
                       const std::vector<std::string>& notes, Language language) {
-  const Target page{pr, printer_placement(inputs.MapD, settings), Device::printer};
+  const Target page{pr, printer_placement(inputs.map_diameter, settings), Device::printer};
   const Placement& at = page.placement;
   pr.FontSize = kHeaderFontSize;
   pr.FontName = "MS Mincho";
   print_header(inputs, notes, language, pr);
-  pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.MapD * kPrimitiveRadius);
+  pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.map_diameter * kPrimitiveRadius);
 
-  pr.FontSize = settings.pr_font_size;
+  pr.FontSize = settings.font_size;
   if (inputs.shown == ShownKind::planes)
     draw_labelled_marks(page, tables.poles, inputs, plane_label);
   if (inputs.shown == ShownKind::axes) draw_labelled_marks(page, tables.axes, inputs, axis_label);

@@ -55,13 +55,13 @@ Vec3 view_vector(const ViewFrame& frame, const IndexedVector& v) {
 }
 
 void draw_selection(const MarkSelection& selection, const Projection& projection, ShownKind shown,
-                    double MapD, Surface& canvas) {
+                    double map_diameter, Surface& canvas) {
   if (selection.empty()) return;
   const PenAndPoint before(canvas);
   canvas.ForeColor = kHighlightColor;
   canvas.DrawWidth = kHighlightWidth;
   canvas.DrawStyle = 0;
-  const Placement display = display_placement(MapD);
+  const Placement display = display_placement(map_diameter);
   ring_marks(selection, projection.tables, shown, display, canvas);
   const auto& marks = selection.marks();
   if (marks.size() == 2) {

@@ -17,6 +17,6 @@ Vec3 view_vector(const ViewFrame& frame, const IndexedVector& v);
 // selected, the visible half of the great circle through both, in the highlight colour. The
 // canvas pen is left as it was found; nothing is drawn for an empty selection.
 void draw_selection(const MarkSelection& selection, const Projection& projection, ShownKind shown,
-                    double MapD, Surface& canvas);
+                    double map_diameter, Surface& canvas);
 
 }  // namespace kyrenite

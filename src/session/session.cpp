@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace kyrenite {
 namespace {
@@ -119,12 +119,12 @@ constexpr double kHuge = 1e300;
 
 void read_inputs(Reader& read, ProjectionInputs& in) {
   Reader lattice = read.nested("lattice");
-  lattice.number("a", in.cell.at, 0, kHuge, Ends::open_low);
-  lattice.number("b", in.cell.bt, 0, kHuge, Ends::open_low);
-  lattice.number("c", in.cell.ct, 0, kHuge, Ends::open_low);
-  lattice.number("alpha", in.cell.alphat, 0, 180, Ends::open);
-  lattice.number("beta", in.cell.betat, 0, 180, Ends::open);
-  lattice.number("gamma", in.cell.gammat, 0, 180, Ends::open);
+  lattice.number("a", in.cell.a, 0, kHuge, Ends::open_low);
+  lattice.number("b", in.cell.b, 0, kHuge, Ends::open_low);
+  lattice.number("c", in.cell.c, 0, kHuge, Ends::open_low);
+  lattice.number("alpha", in.cell.alpha, 0, 180, Ends::open);
+  lattice.number("beta", in.cell.beta, 0, 180, Ends::open);
+  lattice.number("gamma", in.cell.gamma, 0, 180, Ends::open);
   read.adopt(lattice);
   Reader direction = read.nested("direction");
   direction.number("h", in.direction.x, -kHuge, kHuge);
@@ -137,16 +137,17 @@ void read_inputs(Reader& read, ProjectionInputs& in) {
   read.choice("projection", in.projection,
               {{"stereographic", ProjectionKind::stereographic},
                {"equal-area", ProjectionKind::equal_area}});
-  read.choice("hemisphere", in.hemisphere,
-              {{"upper", Hemisphere::upper}, {"lower", Hemisphere::lower}, {"both", Hemisphere::both}});
-  read.flag("symmetric", in.対称表示機能);
-  read.number("range", in.skr, 0, 20);
-  read.number("diameter", in.skr1, 0, 20);
-  read.number("map_diameter", in.MapD, 0, 20, Ends::open_low);
-  read.whole("label_size", in.ds_font_size, 1, 50);
+  read.choice(
+      "hemisphere", in.hemisphere,
+      {{"upper", Hemisphere::upper}, {"lower", Hemisphere::lower}, {"both", Hemisphere::both}});
+  read.flag("symmetric", in.symmetric);
+  read.number("range", in.range, 0, 20);
+  read.number("diameter", in.diameter, 0, 20);
+  read.number("map_diameter", in.map_diameter, 0, 20, Ends::open_low);
+  read.whole("label_size", in.label_size, 1, 50);
   Reader turn = read.nested("turn");
-  turn.number("cos", in.turn.Coss, -1, 1);
-  turn.number("sin", in.turn.Sins, -1, 1);
+  turn.number("cos", in.turn.cos, -1, 1);
+  turn.number("sin", in.turn.sin, -1, 1);
   read.adopt(turn);
   read.flag("allowed_only", in.allowed_only);
   read.flag("declutter", in.declutter);
@@ -175,9 +176,9 @@ void read_net(Reader& read, WulffNet& net) {
 void read_printer(Reader& read, PrinterSettings& printer) {
   Reader r = read.nested("printer");
   r.number("limit_r", printer.limit_r, 0, kHuge);
-  r.number("centre_x", printer.pr_cnt_x, -kHuge, kHuge);
-  r.number("centre_y", printer.pr_cnt_y, -kHuge, kHuge);
-  r.whole("font_size", printer.pr_font_size, 1, 100);
+  r.number("centre_x", printer.centre_x, -kHuge, kHuge);
+  r.number("centre_y", printer.centre_y, -kHuge, kHuge);
+  r.whole("font_size", printer.font_size, 1, 100);
   read.adopt(r);
 }
 
@@ -190,26 +191,25 @@ std::string write_session(const Session& s) {
       {"format", kSessionFormat},
       {"version", kSessionVersion},
       {"lattice",
-       {{"a", in.cell.at},
-        {"b", in.cell.bt},
-        {"c", in.cell.ct},
-        {"alpha", in.cell.alphat},
-        {"beta", in.cell.betat},
-        {"gamma", in.cell.gammat}}},
+       {{"a", in.cell.a},
+        {"b", in.cell.b},
+        {"c", in.cell.c},
+        {"alpha", in.cell.alpha},
+        {"beta", in.cell.beta},
+        {"gamma", in.cell.gamma}}},
       {"direction", {{"h", in.direction.x}, {"k", in.direction.y}, {"l", in.direction.z}}},
       {"direction_kind", in.direction_kind == DirectionKind::plane ? "plane" : "axis"},
       {"shown", in.shown == ShownKind::planes ? "planes" : "axes"},
-      {"projection",
-       in.projection == ProjectionKind::equal_area ? "equal-area" : "stereographic"},
+      {"projection", in.projection == ProjectionKind::equal_area ? "equal-area" : "stereographic"},
       {"hemisphere", in.hemisphere == Hemisphere::lower  ? "lower"
                      : in.hemisphere == Hemisphere::both ? "both"
                                                          : "upper"},
-      {"symmetric", in.対称表示機能},
-      {"range", in.skr},
-      {"diameter", in.skr1},
-      {"map_diameter", in.MapD},
-      {"label_size", in.ds_font_size},
-      {"turn", {{"cos", in.turn.Coss}, {"sin", in.turn.Sins}}},
+      {"symmetric", in.symmetric},
+      {"range", in.range},
+      {"diameter", in.diameter},
+      {"map_diameter", in.map_diameter},
+      {"label_size", in.label_size},
+      {"turn", {{"cos", in.turn.cos}, {"sin", in.turn.sin}}},
       {"allowed_only", in.allowed_only},
       {"declutter", in.declutter},
       {"overbar", in.overbar},
@@ -227,9 +227,9 @@ std::string write_session(const Session& s) {
         {"thin_style", n.thin_style}}},
       {"printer",
        {{"limit_r", s.printer.limit_r},
-        {"centre_x", s.printer.pr_cnt_x},
-        {"centre_y", s.printer.pr_cnt_y},
-        {"font_size", s.printer.pr_font_size}}},
+        {"centre_x", s.printer.centre_x},
+        {"centre_y", s.printer.centre_y},
+        {"font_size", s.printer.font_size}}},
   };
   if (s.language) document["language"] = *s.language == Language::en ? "en" : "ja";
   // A path in another encoding must not stop the save: bytes that are not UTF-8 are replaced.

@@ -40,7 +40,7 @@ std::variant<OpenedSession, SessionProblem> open_session_file(const std::string&
   OpenedSession opened{std::get<Session>(std::move(read))};
   if (!opened.session.space_group.empty()) {
     const Cell& cell = opened.session.inputs.cell;
-    const auto group = find_space_group(opened.session.space_group, cell.alphat, cell.gammat);
+    const auto group = find_space_group(opened.session.space_group, cell.alpha, cell.gamma);
     if (const auto* problem = std::get_if<CrystalProblem>(&group)) {
       return about_file(path, {"space_group", problem->message_ja, problem->message_en});
     }

@@ -19,8 +19,8 @@ void set_pen(Surface& dev, const Pen& pen) {
 }
 
 Vec3 net_direction(double theta, double lambda) {
-  const double t = theta * kPi / 180;
-  const double l = lambda * kPi / 180;
+  const double t = theta * kDrawingPi / 180;
+  const double l = lambda * kDrawingPi / 180;
   return {-std::cos(t) * std::cos(l), std::cos(t) * std::sin(l), std::sin(t)};
 }
 
@@ -30,8 +30,8 @@ void draw_net_axes(const NetPens& pens, const Target& target) {
   const double cy = at.centre_y;
   // The half-axes, in the order the program always multiplied them.
   const double half = target.device == Device::printer
-                          ? kPrinterScale * (at.MapD * kPrimitiveRadius)
-                          : kDisplayScale * kPrimitiveRadius * at.MapD;
+                          ? kPrinterScale * (at.map_diameter * kPrimitiveRadius)
+                          : kDisplayScale * kPrimitiveRadius * at.map_diameter;
   set_pen(target.surface, pens.thick);
   target.surface.Line(cx, cy - half, cx, cy + half);
   target.surface.Line(cx - half, cy, cx + half, cy);

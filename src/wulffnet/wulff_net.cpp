@@ -10,7 +10,7 @@
 namespace kyrenite {
 namespace {
 
-double radians(double degrees) { return degrees * kPi / 180; }
+double radians(double degrees) { return degrees * kDrawingPi / 180; }
 
 class NetPainter {
  public:

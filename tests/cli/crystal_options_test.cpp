@@ -2,8 +2,8 @@
 
 #include <gemmi/symmetry.hpp>
 
-#include "app/cli_options.h"
-#include "app/command_line.h"
+#include "cli/cli_options.h"
+#include "cli/command_line.h"
 
 namespace kyrenite {
 namespace {
@@ -40,15 +40,15 @@ TEST(CrystalOptions, CifGivesCrystalCellAndSpaceGroup) {
   EXPECT_EQ(run.crystal().crystal->name, "rock salt");
   EXPECT_EQ(number_of(run.crystal().space_group), 225);
   EXPECT_FALSE(run.crystal().allowed);
-  EXPECT_EQ(run.cell().at, 5.6402);
-  EXPECT_EQ(run.cell().gammat, 90);
+  EXPECT_EQ(run.cell().a, 5.6402);
+  EXPECT_EQ(run.cell().gamma, 90);
 }
 
 TEST(CrystalOptions, HexagonalCellFromAFileTurnsOnFourIndices) {
   const Applied run = applied({"table", "--cif", cif("magnesium.cif")});
   ASSERT_FALSE(run.problem) << *run.problem;
   EXPECT_TRUE(is_hexagonal(run.cell()));
-  EXPECT_EQ(run.cell().ct, 5.2108);
+  EXPECT_EQ(run.cell().c, 5.2108);
 }
 
 TEST(CrystalOptions, SpaceGroupOptionOverridesTheFilesInEitherOrder) {
@@ -92,7 +92,7 @@ TEST(CrystalOptions, LaterLatticeKeepsTheFilesSpaceGroup) {
   const Applied run =
       applied({"table", "--cif", cif("silicon.cif"), "--lattice", "2", "2", "2", "90", "90", "90"});
   ASSERT_FALSE(run.problem) << *run.problem;
-  EXPECT_EQ(run.cell().at, 2);
+  EXPECT_EQ(run.cell().a, 2);
   EXPECT_EQ(number_of(run.crystal().space_group), 227);
 }
 

@@ -16,7 +16,7 @@ struct GoodFile {
   const char* block;
   const char* name;
   const char* formula;
-  CellConstants cell;
+  Cell cell;
   const char* space_group;  // gemmi's extended symbol
   int number;
 };

@@ -43,11 +43,11 @@ Settings apply(const GoldenCase& c) {
   s.direction_kind = plane_kind ? DirectionKind::plane : DirectionKind::axis;
   const bool planes_shown = !c.has("show") || c.settings.at("show") == "planes";
   s.shown = planes_shown ? ShownKind::planes : ShownKind::axes;
-  s.対称表示機能 = c.has("sym");
-  if (c.has("range")) s.skr = c.numbers("range")[0];
-  if (c.has("dia")) s.skr1 = c.numbers("dia")[0];
-  if (c.has("mapd")) s.MapD = c.numbers("mapd")[0];
-  if (c.has("label")) s.ds_font_size = static_cast<int>(c.numbers("label")[0]);
+  s.symmetric = c.has("sym");
+  if (c.has("range")) s.range = c.numbers("range")[0];
+  if (c.has("dia")) s.diameter = c.numbers("dia")[0];
+  if (c.has("mapd")) s.map_diameter = c.numbers("mapd")[0];
+  if (c.has("label")) s.label_size = static_cast<int>(c.numbers("label")[0]);
   if (c.has("turn")) {
     const double turn = c.numbers("turn")[0];
     s.turn = {d_cos(turn), d_sin(turn)};

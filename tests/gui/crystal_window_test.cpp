@@ -12,8 +12,8 @@
 #include <QUrl>
 #include <gemmi/symmetry.hpp>
 
-#include "app/command_line.h"
 #include "app/window_main.h"
+#include "cli/command_line.h"
 #include "control_clicks.h"
 #include "model/constants.h"
 #include "render/picture_writers.h"
@@ -64,9 +64,9 @@ struct Snapshot {
 void expect_same(const Snapshot& before, const Snapshot& after) {
   QCOMPARE(after.boxes, before.boxes);
   QCOMPARE(after.label, before.label);
-  QCOMPARE(after.cell.at, before.cell.at);
-  QCOMPARE(after.cell.ct, before.cell.ct);
-  QCOMPARE(after.cell.gammat, before.cell.gammat);
+  QCOMPARE(after.cell.a, before.cell.a);
+  QCOMPARE(after.cell.c, before.cell.c);
+  QCOMPARE(after.cell.gamma, before.cell.gamma);
   QCOMPARE(after.group, before.group);
   QVERIFY(after.picture == before.picture);
 }
@@ -152,9 +152,9 @@ class CrystalWindowTest : public QObject {
     QCOMPARE(crystal_label(window)->text(), label);
     QCOMPARE(group_number(window), number);
     const Cell& cell = window.state().inputs.cell;
-    QCOMPARE(cell.at, boxes[0].toDouble());
-    QCOMPARE(cell.ct, boxes[2].toDouble());
-    QCOMPARE(cell.gammat, boxes[5].toDouble());
+    QCOMPARE(cell.a, boxes[0].toDouble());
+    QCOMPARE(cell.c, boxes[2].toDouble());
+    QCOMPARE(cell.gamma, boxes[5].toDouble());
     QCOMPARE(box(window, "hhex")->isVisible(), hexagonal);
     QVERIFY(window.state().computed());
     QVERIFY(!window.canvas_list().items().empty());

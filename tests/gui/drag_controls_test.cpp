@@ -81,16 +81,16 @@ void compare_vectors(const Vec3& got, const Vec3& want) {
 bool same_orientation(const ViewOrientation& a, const ViewOrientation& b) {
   const auto near = [](double x, double y) { return std::abs(x - y) < 1e-12; };
   return near(a.at.direction.x, b.at.direction.x) && near(a.at.direction.y, b.at.direction.y) &&
-         near(a.at.direction.z, b.at.direction.z) && near(a.at.turn.Coss, b.at.turn.Coss) &&
-         near(a.at.turn.Sins, b.at.turn.Sins) && a.by_hand == b.by_hand;
+         near(a.at.direction.z, b.at.direction.z) && near(a.at.turn.cos, b.at.turn.cos) &&
+         near(a.at.turn.sin, b.at.turn.sin) && a.by_hand == b.by_hand;
 }
 
 // Where an axis of the last picture stands on the canvas, in pixels.
 QPoint axis_on_screen(Form1Stereo& window, const MapPoint& p) {
   const double px = window.canvas().pixels_per_twip();
-  const double MapD = window.state().inputs.MapD;
-  return QPoint(static_cast<int>(std::lround((4500 + 2 * MapD * p.x) * px)),
-                static_cast<int>(std::lround((4050 - 2 * MapD * p.y) * px)));
+  const double map_diameter = window.state().inputs.map_diameter;
+  return QPoint(static_cast<int>(std::lround((4500 + 2 * map_diameter * p.x) * px)),
+                static_cast<int>(std::lround((4050 - 2 * map_diameter * p.y) * px)));
 }
 
 struct DragRow {
@@ -130,7 +130,7 @@ class DragControlsTest : public QObject {
       if (row.by.y() == 0) {
         // One straight drag: the direction moved by exactly the distance's angle.
         const Vec3 now = view_of(window).row_copy(0) * -1.0;
-        QVERIFY(std::abs(std::acos(now.dot(centre)) * 180 / kPi - std::abs(right)) < 1e-6);
+        QVERIFY(std::abs(std::acos(now.dot(centre)) * 180 / kDrawingPi - std::abs(right)) < 1e-6);
       }
       // The boxes show the direction rounded; the view keeps it exact.
       const Vec3 exact = window.state().inputs.direction;
@@ -295,17 +295,17 @@ class DragControlsTest : public QObject {
                       canvas_centre(window) + QPoint(50, 20));
     click(window, "Command2");
     const QStringList shown = index_boxes(window);
-    QVERIFY(window.state().inputs.turn.Sins != 0);
+    QVERIFY(window.state().inputs.turn.sin != 0);
     click(window, "向きリセット");
     QCOMPARE(index_boxes(window), shown);
     const Vec3& d = window.state().inputs.direction;
     QCOMPARE(rounded(d), shown);
     QVERIFY(!window.state().direction_by_hand);
     QCOMPARE(d.x, round_hundredths(d.x));
-    QCOMPARE(window.state().inputs.turn.Coss, 1.0);
-    QCOMPARE(window.state().inputs.turn.Sins, 0.0);
+    QCOMPARE(window.state().inputs.turn.cos, 1.0);
+    QCOMPARE(window.state().inputs.turn.sin, 0.0);
     QTest::keySequence(&window.canvas(), QKeySequence::Undo);
-    QVERIFY(window.state().inputs.turn.Sins != 0);
+    QVERIFY(window.state().inputs.turn.sin != 0);
   }
 };
 

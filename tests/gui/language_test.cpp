@@ -1,7 +1,5 @@
 // Japanese and English: switching at run time, captions that fit their boxes in both, and the
 // menu bar over the window.
-#include "app/language.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -15,6 +13,7 @@
 
 #include "app/caption_fit.h"
 #include "app/main_window.h"
+#include "app/window_language.h"
 #include "app/window_main.h"
 #include "window_support.h"
 
@@ -201,12 +200,12 @@ class LanguageTest : public QObject {
     kyrenite::testing::type_into(window, "b", "2", false);
     cancel_next_dialog();
     window.findChild<QAction*>("save_picture_action")->trigger();
-    QCOMPARE(window.state().inputs.cell.bt, 2.0);
+    QCOMPARE(window.state().inputs.cell.b, 2.0);
 
     kyrenite::testing::type_into(window, "c", "3", false);
     cancel_next_dialog();
     window.findChild<QAction*>("print_action")->trigger();
-    QCOMPARE(window.state().inputs.cell.ct, 3.0);
+    QCOMPARE(window.state().inputs.cell.c, 3.0);
 
     switch_to(Language::en);
     QCOMPARE(main.menuBar()->actions().first()->text(), QString("&File"));

@@ -30,7 +30,7 @@ QPoint mark_pixels(Form1Stereo& window, const IndexedVector& v) {
   const WindowState& s = window.state();
   const auto p = mark_position(s.last->tables, s.inputs.shown, v);
   if (!p) return {-100, -100};
-  const Placement display = display_placement(s.inputs.MapD);
+  const Placement display = display_placement(s.inputs.map_diameter);
   return pixels(window, 座標変換x(display, p->x), 座標変換y(display, p->y));
 }
 

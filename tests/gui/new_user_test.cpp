@@ -53,8 +53,8 @@ class NewUserTest : public QObject {
     }
     click(window, "計算");
     const ProjectionInputs& in = window.state().inputs;
-    QCOMPARE(in.cell.at, 3.21);
-    QCOMPARE(in.cell.gammat, 120.0);
+    QCOMPARE(in.cell.a, 3.21);
+    QCOMPARE(in.cell.gamma, 120.0);
     QCOMPARE(in.direction.z, 1.0);
     QCOMPARE(boxes(window, {"h", "k", "l"}), QStringList({"0", "0", "1"}));
     QVERIFY(box(window, "hhex")->isVisible());
@@ -68,7 +68,7 @@ class NewUserTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     type_into(window, "Map径", "35", false);
     box(window, "a")->setFocus();
-    QCOMPARE(window.state().inputs.MapD, 20.0);  // the cap of 20
+    QCOMPARE(window.state().inputs.map_diameter, 20.0);  // the cap of 20
     QCOMPARE(box(window, "Map径")->text(), QString("20"));
   }
 
@@ -79,7 +79,7 @@ class NewUserTest : public QObject {
     click(window, "計算");
     type_into(window, "a", "0", false);
     click(window, "右回転");
-    QCOMPARE(window.state().inputs.cell.at, 0.0);
+    QCOMPARE(window.state().inputs.cell.a, 0.0);
     QVERIFY(message(window).contains("格子定数 a"));
     QCOMPARE(boxes(window, {"h", "k", "l"}), QStringList({"1", "0", "0"}));
   }

@@ -17,10 +17,10 @@ namespace {
 double stored_value(Form1Stereo& window, const QString& name) {
   ProjectionInputs& in = window.state().inputs;
   const std::pair<const char*, double*> fields[] = {
-      {"a", &in.cell.at},         {"b", &in.cell.bt},       {"c", &in.cell.ct},
-      {"alpha", &in.cell.alphat}, {"beta", &in.cell.betat}, {"gamma", &in.cell.gammat},
-      {"h", &in.direction.x},     {"k", &in.direction.y},   {"l", &in.direction.z},
-      {"Map径", &in.MapD},        {"探索範囲", &in.skr},    {"探索直径", &in.skr1}};
+      {"a", &in.cell.a},           {"b", &in.cell.b},       {"c", &in.cell.c},
+      {"alpha", &in.cell.alpha},   {"beta", &in.cell.beta}, {"gamma", &in.cell.gamma},
+      {"h", &in.direction.x},      {"k", &in.direction.y},  {"l", &in.direction.z},
+      {"Map径", &in.map_diameter}, {"探索範囲", &in.range}, {"探索直径", &in.diameter}};
   for (const auto& [box_name, field] : fields) {
     if (name == QString::fromUtf8(box_name)) return *field;
   }
@@ -104,7 +104,7 @@ class ParameterEntryTest : public QObject {
     Form1Stereo window;
     open_main_screen(window);
     type_into(window, "Map径", "5", false);
-    QCOMPARE(window.state().inputs.MapD, 20.0);
+    QCOMPARE(window.state().inputs.map_diameter, 20.0);
   }
 
   void a_hexagonal_cell_shows_four_indices() {
@@ -128,7 +128,7 @@ class ParameterEntryTest : public QObject {
   void lattice_constants_leave_the_four_index_row_alone() {
     Form1Stereo window;
     open_main_screen(window);
-    window.state().inputs.cell.gammat = 120;  // as if typed without Enter
+    window.state().inputs.cell.gamma = 120;  // as if typed without Enter
     type_into(window, "a", "2", true);
     QVERIFY(!hex_row_visible(window));
     type_into(window, "beta", "90", true);
@@ -207,14 +207,14 @@ class ParameterEntryTest : public QObject {
     open_main_screen(window);
     auto* bar = kyrenite::testing::control<Stepper>(window, "画面フォント変更");
     click_arrow(*bar, true);
-    QCOMPARE(window.state().inputs.ds_font_size, 8);
+    QCOMPARE(window.state().inputs.label_size, 8);
     QCOMPARE(box(window, "画面指数サイズ")->text(), QString("8"));
     bar->set_position(50);
     click_arrow(*bar, true);
-    QCOMPARE(window.state().inputs.ds_font_size, 50);
+    QCOMPARE(window.state().inputs.label_size, 50);
     bar->set_position(1);
     click_arrow(*bar, false);
-    QCOMPARE(window.state().inputs.ds_font_size, 1);
+    QCOMPARE(window.state().inputs.label_size, 1);
     QVERIFY(window.canvas_list().items().empty());
   }
 
@@ -238,7 +238,7 @@ class ParameterEntryTest : public QObject {
     kyrenite::testing::control<QRadioButton>(window, "軸方位")->click();
     QVERIFY(window.state().inputs.shown == ShownKind::axes);
     kyrenite::testing::control<QRadioButton>(window, "対称表示機能")->click();
-    QVERIFY(window.state().inputs.対称表示機能);
+    QVERIFY(window.state().inputs.symmetric);
     kyrenite::testing::control<QRadioButton>(window, "面方位")->click();
     QVERIFY(window.state().inputs.shown == ShownKind::planes);
   }

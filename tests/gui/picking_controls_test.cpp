@@ -1,15 +1,14 @@
 // A press on the canvas and the turn button "▲".
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <cmath>
 
 #include "app/canvas_widget.h"
 #include "control_clicks.h"
 
 using namespace kyrenite;
-using kyrenite::testing::click;
 using kyrenite::testing::box;
+using kyrenite::testing::click;
 using kyrenite::testing::open_main_screen;
 
 namespace {
@@ -17,8 +16,9 @@ namespace {
 // A press on the canvas at a point given in canvas twips.
 void press_canvas(Form1Stereo& window, Qt::MouseButton button, double x, double y) {
   const double px = window.scale().pixels_per_twip();
-  QTest::mouseClick(&window.canvas(), button, Qt::NoModifier,
-                    QPoint(static_cast<int>(std::lround(x * px)), static_cast<int>(std::lround(y * px))));
+  QTest::mouseClick(
+      &window.canvas(), button, Qt::NoModifier,
+      QPoint(static_cast<int>(std::lround(x * px)), static_cast<int>(std::lround(y * px))));
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ class PickingControlsTest : public QObject {
     press_canvas(window, Qt::LeftButton, 6000, 4050);
     click(window, "Command2");
     QVERIFY(!window.state().fMouseDown);
-    QCOMPARE(window.state().inputs.turn.Coss, 1.0);
+    QCOMPARE(window.state().inputs.turn.cos, 1.0);
     QVERIFY(window.canvas_list().items().empty());
   }
 
@@ -41,15 +41,16 @@ class PickingControlsTest : public QObject {
     Form1Stereo window;
     open_main_screen(window);
     click(window, "計算");
-    QTest::mouseClick(kyrenite::testing::control<QRadioButton>(window, "自由回転Option"), Qt::LeftButton);
+    QTest::mouseClick(kyrenite::testing::control<QRadioButton>(window, "自由回転Option"),
+                      Qt::LeftButton);
     QVERIFY(window.state().pick_mode == PickMode::free);
     // Any button picks.
     press_canvas(window, Qt::RightButton, 7500, 4050);
     QVERIFY(window.state().fMouseDown);
     QCOMPARE(window.canvas_list().items().back().style, 2);
     click(window, "Command2");
-    QVERIFY(std::abs(window.state().inputs.turn.Coss) < 0.01);
-    QVERIFY(std::abs(window.state().inputs.turn.Sins - 1) < 0.01);
+    QVERIFY(std::abs(window.state().inputs.turn.cos) < 0.01);
+    QVERIFY(std::abs(window.state().inputs.turn.sin - 1) < 0.01);
     QVERIFY(!window.state().fMouseDown);
     QCOMPARE(box(window, "h")->text(), QString("1"));
   }

@@ -4,8 +4,8 @@
 #include "control_clicks.h"
 
 using namespace kyrenite;
-using kyrenite::testing::click;
 using kyrenite::testing::box;
+using kyrenite::testing::click;
 using kyrenite::testing::click_arrow;
 using kyrenite::testing::open_main_screen;
 using kyrenite::testing::type_into;
@@ -47,8 +47,8 @@ class PrinterControlsTest : public QObject {
       double value;
       const double* field;
     } steps[] = {{"Limit_r_HScroll1", false, "Limit_rText1", "15001", 15001, &s.limit_r},
-                 {"pr_cnt_xHScroll1", true, "pr_cnt_xText1", "5699", 5699, &s.pr_cnt_x},
-                 {"pr_cnt_yVScroll12", false, "pr_cnt_yText1", "7001", 7001, &s.pr_cnt_y}};
+                 {"pr_cnt_xHScroll1", true, "pr_cnt_xText1", "5699", 5699, &s.centre_x},
+                 {"pr_cnt_yVScroll12", false, "pr_cnt_yText1", "7001", 7001, &s.centre_y}};
     for (const auto& step : steps) {
       box(window, step.box)->setText("typed and ignored");
       click_arrow(*kyrenite::testing::control<Stepper>(window, step.bar), step.upper);
@@ -56,9 +56,9 @@ class PrinterControlsTest : public QObject {
       QCOMPARE(box(window, step.box)->text(), QString(step.text));
     }
     type_into(window, "フォントサイズ", "30", true);
-    QCOMPARE(s.pr_font_size, 5);
+    QCOMPARE(s.font_size, 5);
     click_arrow(*kyrenite::testing::control<Stepper>(window, "プリンタフォント変更"), true);
-    QCOMPARE(s.pr_font_size, 6);
+    QCOMPARE(s.font_size, 6);
     QCOMPARE(box(window, "フォントサイズ")->text(), QString("6"));
   }
 };

@@ -3,13 +3,13 @@
 #include <QPushButton>
 
 #include "app/canvas_widget.h"
-#include "model/text_rules.h"
 #include "control_clicks.h"
+#include "model/text_rules.h"
 
 using namespace kyrenite;
+using kyrenite::testing::box;
 using kyrenite::testing::click;
 using kyrenite::testing::message;
-using kyrenite::testing::box;
 using kyrenite::testing::open_main_screen;
 using kyrenite::testing::type_into;
 
@@ -54,7 +54,7 @@ class RotationControlsTest : public QObject {
       click(window, "計算");
       click(window, row.button);
       QCOMPARE(index_boxes(window), row.indices);
-      QCOMPARE(window.state().inputs.turn.Coss, 1.0);
+      QCOMPARE(window.state().inputs.turn.cos, 1.0);
     }
   }
 

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 
 #include "app/canvas_widget.h"
-#include "app/language.h"
 #include "app/session_controls.h"
+#include "app/window_language.h"
 #include "control_clicks.h"
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
@@ -40,8 +40,8 @@ void set_up_a_picture(Form1Stereo& window) {
   const struct {
     const char* box;
     const char* text;
-  } values[] = {{"a", "3.21"}, {"c", "5.21"}, {"gamma", "120"}, {"h", "1"}, {"k", "1"},
-                {"l", "2"},    {"探索範囲", "4"}, {"Map径", "16"}};
+  } values[] = {{"a", "3.21"}, {"c", "5.21"}, {"gamma", "120"},  {"h", "1"},
+                {"k", "1"},    {"l", "2"},    {"探索範囲", "4"}, {"Map径", "16"}};
   for (const auto& value : values) type_into(window, value.box, value.text, true);
   control<QRadioButton>(window, "軸方位投影")->click();
   control<QRadioButton>(window, "等積投影")->click();
@@ -53,8 +53,8 @@ void set_up_a_picture(Form1Stereo& window) {
   WindowState& state = window.state();
   state.net.style.thick_color = 4;
   state.net.style.thin_interval = 5;
-  state.printer.pr_cnt_x = 6100;
-  state.printer.pr_font_size = 8;
+  state.printer.centre_x = 6100;
+  state.printer.font_size = 8;
   state.inputs.turn = Turn{0.6, 0.8};
   window.recompute();
 }
@@ -148,8 +148,8 @@ class SessionWindowTest : public QObject {
   void a_refused_file_names_itself_and_changes_nothing_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("named");
-    QTest::newRow("not a session") << QByteArray("{\"format\": \"other\"}")
-                                   << "セッションのファイルではありません";
+    QTest::newRow("not a session")
+        << QByteArray("{\"format\": \"other\"}") << "セッションのファイルではありません";
     QTest::newRow("truncated") << QByteArray("{\"format\": \"kyrenite-session\", \"ver")
                                << "session.json";
     QTest::newRow("newer") << QByteArray("{\"format\": \"kyrenite-session\", \"version\": 9}")
@@ -158,8 +158,9 @@ class SessionWindowTest : public QObject {
         << QByteArray("{\"format\": \"kyrenite-session\", \"version\": 1, \"range\": -4}")
         << "range";
     QTest::newRow("unknown space group")
-        << QByteArray("{\"format\": \"kyrenite-session\", \"version\": 1, "
-                      "\"crystal\": {\"space_group\": \"Q 9\"}}")
+        << QByteArray(
+               "{\"format\": \"kyrenite-session\", \"version\": 1, "
+               "\"crystal\": {\"space_group\": \"Q 9\"}}")
         << "session.json";
   }
   void a_refused_file_names_itself_and_changes_nothing() {
@@ -177,8 +178,8 @@ class SessionWindowTest : public QObject {
     QVERIFY2(failure->contains(path), qPrintable(*failure));
     QVERIFY2(failure->contains(named), qPrintable(*failure));
     QCOMPARE(canvas_json(window), before);
-    QCOMPARE(window.state().inputs.skr, inputs.skr);
-    QCOMPARE(window.state().inputs.cell.gammat, inputs.cell.gammat);
+    QCOMPARE(window.state().inputs.range, inputs.range);
+    QCOMPARE(window.state().inputs.cell.gamma, inputs.cell.gamma);
     QCOMPARE(box(window, "探索範囲")->text(), QString("4"));
   }
 
@@ -266,8 +267,8 @@ class SessionWindowTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     // Away from the default projection, a picture file carries its conventions line.
     const QtTextMetrics metrics;
-    DisplayList captioned(window.canvas_list().width(), window.canvas_list().height() + kCaptionBand,
-                          metrics);
+    DisplayList captioned(window.canvas_list().width(),
+                          window.canvas_list().height() + kCaptionBand, metrics);
     caption_canvas(window.canvas_list(), window.state().inputs, captioned, current_language());
     QCOMPARE(QJsonDocument::fromJson(file.readAll()),
              QJsonDocument::fromJson(QByteArray::fromStdString(display_list_json(captioned))));

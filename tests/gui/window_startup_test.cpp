@@ -246,8 +246,10 @@ class WindowStartupTest : public QObject {
     QCOMPARE(window.frameGeometry().size(), QSize(scale.px(8295), scale.px(4335)));
     QCOMPARE(window.minimumSize(), window.maximumSize());  // fixed border
     QVERIFY(kyrenite::testing::control<QWidget>(window, "Image1")->isVisible());
-    QCOMPARE(kyrenite::testing::control<QWidget>(window, "Image1")->geometry(), scale.rect(0, 0, 8172, 3828));
-    QCOMPARE(kyrenite::testing::control<QLabel>(window, "Image1")->pixmap().size(), QSize(553, 289));
+    QCOMPARE(kyrenite::testing::control<QWidget>(window, "Image1")->geometry(),
+             scale.rect(0, 0, 8172, 3828));
+    QCOMPARE(kyrenite::testing::control<QLabel>(window, "Image1")->pixmap().size(),
+             QSize(553, 289));
     for (const char* name : {"PictureStereo", "計算", "a", "h", "Command1", "画面フォント変更"}) {
       QVERIFY2(!kyrenite::testing::control<QWidget>(window, name)->isVisible(), name);
     }
@@ -259,7 +261,8 @@ class WindowStartupTest : public QObject {
   void the_tick_switches_to_the_main_screen() {
     Form1Stereo window;
     window.show();
-    QTRY_VERIFY_WITH_TIMEOUT(kyrenite::testing::control<QWidget>(window, "PictureStereo")->isVisible(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        kyrenite::testing::control<QWidget>(window, "PictureStereo")->isVisible(), 5000);
     const TwipsScale& scale = window.scale();
     QVERIFY(!kyrenite::testing::control<QTimer>(window, "Timer1")->isActive());
     // A row taller than 12115 twips, for the crystal controls.
@@ -278,18 +281,18 @@ class WindowStartupTest : public QObject {
   void start_up_sets_the_state_record_through_the_controls() {
     Form1Stereo window;
     const WindowState& s = window.state();
-    QCOMPARE(s.inputs.ds_font_size, 7);
+    QCOMPARE(s.inputs.label_size, 7);
     QCOMPARE(s.net.style.thick_interval, 10);
     QCOMPARE(s.net.style.thin_interval, 2);
     QCOMPARE(s.net.style.thick_width, 3);
     QCOMPARE(s.net.style.thin_width, 1);
     QCOMPARE(s.printer.limit_r, 15000.0);
-    QCOMPARE(s.printer.pr_cnt_x, 5700.0);
-    QCOMPARE(s.printer.pr_cnt_y, 7000.0);
-    QCOMPARE(s.printer.pr_font_size, 5);
+    QCOMPARE(s.printer.centre_x, 5700.0);
+    QCOMPARE(s.printer.centre_y, 7000.0);
+    QCOMPARE(s.printer.font_size, 5);
     QVERIFY(s.inputs.direction_kind == DirectionKind::plane);
     QVERIFY(s.inputs.shown == ShownKind::planes);
-    QVERIFY(!s.inputs.対称表示機能);
+    QVERIFY(!s.inputs.symmetric);
     QVERIFY(s.pick_mode == PickMode::zone_axis);
   }
 

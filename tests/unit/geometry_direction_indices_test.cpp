@@ -104,7 +104,7 @@ TEST(DirectionIndicesDefault, ViewerAxisIsOneZeroZero) {
 
 TEST(DirectionIndicesDefault, ReadsTheVectorOnTheBasisItIsGiven) {
   ProjectionInputs in;
-  in.cell.at = 2;
+  in.cell.a = 2;
   const ViewFrame frame = build_view_frame(in);
   const Vec3 a = frame.turned_real.a;                               // the real a in the view frame
   expect_coefs(coefs(frame.turned_reciprocal, a), 4, 0, 0, 1e-12);  // a = 4 a* when |a| = 2

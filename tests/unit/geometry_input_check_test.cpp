@@ -41,52 +41,51 @@ TEST_P(RefusedInput, NamesTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedInput,
     ::testing::Values(
-        BadInput{"a_zero", [](In& s) { s.cell.at = 0; }, "a", "a = 0"},
-        BadInput{"b_negative", [](In& s) { s.cell.bt = -2; }, "b", "b = -2"},
-        BadInput{"c_nan", [](In& s) { s.cell.ct = kNaN; }, "c", "lattice constant c"},
-        BadInput{"a_infinite", [](In& s) { s.cell.at = kInf; }, "a", "not a finite number"},
-        BadInput{"b_below_snapping", [](In& s) { s.cell.bt = 5e-6; }, "b", "b = 5E-06"},
-        BadInput{"alpha_zero", [](In& s) { s.cell.alphat = 0; }, "alpha", "alpha = 0"},
-        BadInput{"beta_negative", [](In& s) { s.cell.betat = -30; }, "beta", "beta = -30"},
-        BadInput{"gamma_180", [](In& s) { s.cell.gammat = 180; }, "gamma", "gamma = 180"},
-        BadInput{"gamma_200", [](In& s) { s.cell.gammat = 200; }, "gamma", "gamma = 200"},
-        BadInput{"gamma_nan", [](In& s) { s.cell.gammat = kNaN; }, "gamma", "angle gamma"},
+        BadInput{"a_zero", [](In& s) { s.cell.a = 0; }, "a", "a = 0"},
+        BadInput{"b_negative", [](In& s) { s.cell.b = -2; }, "b", "b = -2"},
+        BadInput{"c_nan", [](In& s) { s.cell.c = kNaN; }, "c", "lattice constant c"},
+        BadInput{"a_infinite", [](In& s) { s.cell.a = kInf; }, "a", "not a finite number"},
+        BadInput{"b_below_snapping", [](In& s) { s.cell.b = 5e-6; }, "b", "b = 5E-06"},
+        BadInput{"alpha_zero", [](In& s) { s.cell.alpha = 0; }, "alpha", "alpha = 0"},
+        BadInput{"beta_negative", [](In& s) { s.cell.beta = -30; }, "beta", "beta = -30"},
+        BadInput{"gamma_180", [](In& s) { s.cell.gamma = 180; }, "gamma", "gamma = 180"},
+        BadInput{"gamma_200", [](In& s) { s.cell.gamma = 200; }, "gamma", "gamma = 200"},
+        BadInput{"gamma_nan", [](In& s) { s.cell.gamma = kNaN; }, "gamma", "angle gamma"},
         BadInput{"angles_too_narrow",
-                 [](In& s) { s.cell.alphat = 30, s.cell.betat = 40, s.cell.gammat = 100; },
-                 "angles", "30, 40, 100"},
+                 [](In& s) { s.cell.alpha = 30, s.cell.beta = 40, s.cell.gamma = 100; }, "angles",
+                 "30, 40, 100"},
         BadInput{"angles_over_360",
-                 [](In& s) { s.cell.alphat = 150, s.cell.betat = 150, s.cell.gammat = 150; },
-                 "angles", "150, 150, 150"},
+                 [](In& s) { s.cell.alpha = 150, s.cell.beta = 150, s.cell.gamma = 150; }, "angles",
+                 "150, 150, 150"},
         BadInput{"flat_cell",
-                 [](In& s) { s.cell.alphat = 60, s.cell.betat = 60, s.cell.gammat = 120; },
-                 "volume", "60, 60, 120"},
+                 [](In& s) { s.cell.alpha = 60, s.cell.beta = 60, s.cell.gamma = 120; }, "volume",
+                 "60, 60, 120"},
         BadInput{"angles_of_120_add_up_to_a_full_turn",
-                 [](In& s) { s.cell.alphat = s.cell.betat = s.cell.gammat = 120; }, "volume",
+                 [](In& s) { s.cell.alpha = s.cell.beta = s.cell.gamma = 120; }, "volume",
                  "120, 120, 120"},
         BadInput{"angles_adding_up_to_360",
-                 [](In& s) { s.cell.alphat = 100, s.cell.betat = 120, s.cell.gammat = 140; },
-                 "volume", "100, 120, 140"},
+                 [](In& s) { s.cell.alpha = 100, s.cell.beta = 120, s.cell.gamma = 140; }, "volume",
+                 "100, 120, 140"},
         BadInput{"angle_equal_to_the_sum_of_the_others",
-                 [](In& s) { s.cell.alphat = 50, s.cell.betat = 70, s.cell.gammat = 120; },
-                 "angles", "50, 70, 120"},
-        BadInput{"flat_cell_long_c",
-                 [](In& s) {
-                   s.cell.ct = 1e6, s.cell.alphat = 30, s.cell.betat = 60, s.cell.gammat = 90;
-                 },
-                 "volume", "30, 60, 90"},
-        BadInput{"huge_cell", [](In& s) { s.cell.at = s.cell.bt = s.cell.ct = 1e200; }, "cell",
+                 [](In& s) { s.cell.alpha = 50, s.cell.beta = 70, s.cell.gamma = 120; }, "angles",
+                 "50, 70, 120"},
+        BadInput{
+            "flat_cell_long_c",
+            [](In& s) { s.cell.c = 1e6, s.cell.alpha = 30, s.cell.beta = 60, s.cell.gamma = 90; },
+            "volume", "30, 60, 90"},
+        BadInput{"huge_cell", [](In& s) { s.cell.a = s.cell.b = s.cell.c = 1e200; }, "cell",
                  "1E+200"},
         BadInput{"longest_axis_overflows",
-                 [](In& s) { s.cell.at = 1e308, s.direction.x = 0, s.direction.y = 1; }, "cell",
+                 [](In& s) { s.cell.a = 1e308, s.direction.x = 0, s.direction.y = 1; }, "cell",
                  "1E+308"},
         BadInput{"longest_normal_overflows",
-                 [](In& s) { s.cell.at = 1e-300, s.direction.x = 0, s.direction.z = 1; }, "cell",
+                 [](In& s) { s.cell.a = 1e-300, s.direction.x = 0, s.direction.z = 1; }, "cell",
                  "1E-300"},
-        BadInput{"map_zero", [](In& s) { s.MapD = 0; }, "MapD", "MapD = 0"},
-        BadInput{"map_negative", [](In& s) { s.MapD = -5; }, "MapD", "MapD = -5"},
-        BadInput{"map_too_small_to_read_back", [](In& s) { s.MapD = 1e-200; }, "MapD",
+        BadInput{"map_zero", [](In& s) { s.map_diameter = 0; }, "MapD", "MapD = 0"},
+        BadInput{"map_negative", [](In& s) { s.map_diameter = -5; }, "MapD", "MapD = -5"},
+        BadInput{"map_too_small_to_read_back", [](In& s) { s.map_diameter = 1e-200; }, "MapD",
                  "MapD = 1E-200 is too small to draw"},
-        BadInput{"map_nan", [](In& s) { s.MapD = kNaN; }, "MapD", "MapD"},
+        BadInput{"map_nan", [](In& s) { s.map_diameter = kNaN; }, "MapD", "MapD"},
         BadInput{"zero_plane", [](In& s) { s.direction.x = 0; }, "direction", "(h k l) = (0 0 0)"},
         BadInput{"zero_axis",
                  [](In& s) { s.direction.x = 0, s.direction_kind = DirectionKind::axis; },
@@ -100,11 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](In& s) { s.direction.z = kNaN, s.direction_kind = DirectionKind::axis; }, "l",
                  "index w"},
         BadInput{"k_nan", [](In& s) { s.direction.y = kNaN; }, "k", "index k"},
-        BadInput{"skr_nan", [](In& s) { s.skr = kNaN; }, "skr", "search range"},
-        BadInput{"skr1_infinite", [](In& s) { s.skr1 = -kInf; }, "skr1", "search diameter"},
-        BadInput{"coss_nan", [](In& s) { s.turn.Coss = kNaN; }, "Coss", "Coss"},
-        BadInput{"sins_infinite", [](In& s) { s.turn.Sins = kInf; }, "Sins", "Sins"},
-        BadInput{"turn_overflows", [](In& s) { s.cell.bt = 10, s.turn.Coss = 1e308; }, "Coss",
+        BadInput{"skr_nan", [](In& s) { s.range = kNaN; }, "skr", "search range"},
+        BadInput{"skr1_infinite", [](In& s) { s.diameter = -kInf; }, "skr1", "search diameter"},
+        BadInput{"coss_nan", [](In& s) { s.turn.cos = kNaN; }, "Coss", "Coss"},
+        BadInput{"sins_infinite", [](In& s) { s.turn.sin = kInf; }, "Sins", "Sins"},
+        BadInput{"turn_overflows", [](In& s) { s.cell.b = 10, s.turn.cos = 1e308; }, "Coss",
                  "too large"}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -125,22 +124,23 @@ bool frame_is_finite(const ViewFrame& f) {
 TEST(AcceptedInput, GivesAFiniteFrame) {
   const std::function<void(In&)> good[] = {
       [](In&) {},
-      [](In& s) { s.cell.ct = 1.6, s.cell.gammat = 120, s.direction.x = 2, s.direction.y = -1; },
+      [](In& s) { s.cell.c = 1.6, s.cell.gamma = 120, s.direction.x = 2, s.direction.y = -1; },
       [](In& s) {
-        s.cell.at = 5, s.cell.bt = 6, s.cell.ct = 7, s.cell.alphat = 80, s.cell.betat = 95,
-        s.cell.gammat = 100;
+        s.cell.a = 5, s.cell.b = 6, s.cell.c = 7, s.cell.alpha = 80, s.cell.beta = 95,
+        s.cell.gamma = 100;
       },
       [](In& s) {
-        s.cell.alphat = s.cell.betat = s.cell.gammat = 60, s.direction_kind = DirectionKind::axis;
+        s.cell.alpha = s.cell.beta = s.cell.gamma = 60, s.direction_kind = DirectionKind::axis;
       },
-      [](In& s) { s.cell.gammat = 179.999, s.direction.z = 1, s.direction.x = 0; },
+      [](In& s) { s.cell.gamma = 179.999, s.direction.z = 1, s.direction.x = 0; },
       [](In& s) {
-        s.cell.at = 1e-3, s.cell.bt = 1e3, s.cell.ct = 0.5, s.direction.x = 1e-5, s.MapD = 0.01;
+        s.cell.a = 1e-3, s.cell.b = 1e3, s.cell.c = 0.5, s.direction.x = 1e-5,
+        s.map_diameter = 0.01;
       },
-      [](In& s) { s.skr = -4, s.skr1 = 0, s.turn.Coss = 0, s.turn.Sins = -1; },
-      [](In& s) { s.cell.at = s.cell.bt = s.cell.ct = 0.3, s.skr = 20, s.skr1 = 20; },
+      [](In& s) { s.range = -4, s.diameter = 0, s.turn.cos = 0, s.turn.sin = -1; },
+      [](In& s) { s.cell.a = s.cell.b = s.cell.c = 0.3, s.range = 20, s.diameter = 20; },
       [](In& s) {
-        s.cell.at = 1e-4, s.cell.ct = 1e4, s.skr = 20, s.skr1 = -1e300, s.対称表示機能 = true;
+        s.cell.a = 1e-4, s.cell.c = 1e4, s.range = 20, s.diameter = -1e300, s.symmetric = true;
       },
   };
   for (const auto& set : good) {
@@ -164,8 +164,8 @@ TEST(AcceptedInput, SweepOfCellsAndDirectionsIsRefusedOrFinite) {
         for (double length : lengths) {
           for (const auto& d : directions) {
             for (bool plane : {true, false}) {
-              s.cell.alphat = alpha, s.cell.betat = beta, s.cell.gammat = gamma;
-              s.cell.bt = length, s.cell.ct = 1 / length;
+              s.cell.alpha = alpha, s.cell.beta = beta, s.cell.gamma = gamma;
+              s.cell.b = length, s.cell.c = 1 / length;
               s.direction.x = d[0], s.direction.y = d[1], s.direction.z = d[2];
               s.direction_kind = plane ? DirectionKind::plane : DirectionKind::axis;
               if (check_inputs(s)) continue;
@@ -184,7 +184,7 @@ TEST(AcceptedInput, SweepOfCellsAndDirectionsIsRefusedOrFinite) {
 
 TEST(RefusedInputMessage, ReadsInBothLanguages) {
   ProjectionInputs s;
-  s.cell.gammat = 180;
+  s.cell.gamma = 180;
   const auto problem = check_inputs(s);
   ASSERT_TRUE(problem.has_value());
   EXPECT_EQ(problem->message_en, "angle gamma = 180 must lie strictly between 0 and 180 degrees");

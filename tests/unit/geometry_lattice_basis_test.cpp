@@ -92,7 +92,7 @@ TEST(LatticeBasisExact, CubicHasExactZerosOffTheDiagonal) {
 
 TEST(LatticeBasisExact, HexagonalReciprocal) {
   Cell cell;
-  cell.ct = 1.6, cell.gammat = 120;
+  cell.c = 1.6, cell.gamma = 120;
   const Basis real = calc_real_basis(cell);
   const Basis reci = calc_reci_basis(real);
   EXPECT_EQ(real.b.x, -0.49999994537661685);

@@ -36,14 +36,14 @@ double angle_of(const Cell& cell, const IndexedVector& first, const IndexedVecto
 class MetricTensors {
  public:
   explicit MetricTensors(const Cell& c) {
-    const double ca = std::cos(c.alphat / kDeg), cb = std::cos(c.betat / kDeg);
-    const double cg = std::cos(c.gammat / kDeg);
-    g_[0][0] = c.at * c.at;
-    g_[1][1] = c.bt * c.bt;
-    g_[2][2] = c.ct * c.ct;
-    g_[0][1] = g_[1][0] = c.at * c.bt * cg;
-    g_[0][2] = g_[2][0] = c.at * c.ct * cb;
-    g_[1][2] = g_[2][1] = c.bt * c.ct * ca;
+    const double ca = std::cos(c.alpha / kDeg), cb = std::cos(c.beta / kDeg);
+    const double cg = std::cos(c.gamma / kDeg);
+    g_[0][0] = c.a * c.a;
+    g_[1][1] = c.b * c.b;
+    g_[2][2] = c.c * c.c;
+    g_[0][1] = g_[1][0] = c.a * c.b * cg;
+    g_[0][2] = g_[2][0] = c.a * c.c * cb;
+    g_[1][2] = g_[2][1] = c.b * c.c * ca;
     const double det =
         g_[0][0] * cofactor(0, 0) + g_[0][1] * cofactor(0, 1) + g_[0][2] * cofactor(0, 2);
     for (int i = 0; i < 3; ++i) {
@@ -115,7 +115,7 @@ TEST(MetricAngle, CubicAnglesAsPublished) {
 // |a*| = 2 / (sqrt 3 a) and |c*| = 1 / c: tan phi = 2c / (sqrt 3 a). The directions [0 0 0 1] and
 // [2 -1 -1 3] = [3 0 3] are c and 3(a + c): tan phi = a / c.
 TEST(MetricAngle, HexagonalPairsFromTheirClosedForms) {
-  const double a = kHexagonal.at, c = kHexagonal.ct;
+  const double a = kHexagonal.a, c = kHexagonal.c;
   const auto basal = plane_from_four({0, 0, 0, 1});
   const auto pyramidal = plane_from_four({1, 0, -1, 1});
   ASSERT_TRUE(basal && pyramidal);
@@ -243,14 +243,14 @@ struct SpacingCase {
 };
 
 TEST(MetricSpacing, PlaneSpacingsFromTheirFormulas) {
-  const double a = kHexagonal.at, c = kHexagonal.ct;
+  const double a = kHexagonal.a, c = kHexagonal.c;
   // 1/d^2 = 4 (h^2 + h k + k^2) / (3 a^2) + l^2 / c^2 in a hexagonal cell.
   const auto hexagonal = [&](double h, double k, double l) {
     return 1 / std::sqrt(4 * (h * h + h * k + k * k) / (3 * a * a) + l * l / (c * c));
   };
   const SpacingCase cases[] = {
-      {"cubic 110", kCubic, {1, 1, 0}, kCubic.at / std::sqrt(2.0)},
-      {"cubic 123", kCubic, {1, 2, 3}, kCubic.at / std::sqrt(14.0)},
+      {"cubic 110", kCubic, {1, 1, 0}, kCubic.a / std::sqrt(2.0)},
+      {"cubic 123", kCubic, {1, 2, 3}, kCubic.a / std::sqrt(14.0)},
       {"hexagonal 100", kHexagonal, {1, 0, 0}, hexagonal(1, 0, 0)},
       {"hexagonal 1-12", kHexagonal, {1, -1, 2}, hexagonal(1, -1, 2)},
       {"hexagonal 002", kHexagonal, {0, 0, 2}, c / 2},
@@ -263,12 +263,12 @@ TEST(MetricSpacing, PlaneSpacingsFromTheirFormulas) {
 }
 
 TEST(MetricSpacing, DirectionLengths) {
-  const double a = kHexagonal.at;
+  const double a = kHexagonal.a;
   const SpacingCase cases[] = {
-      {"cubic 111", kCubic, {1, 1, 1}, kCubic.at * std::sqrt(3.0)},
+      {"cubic 111", kCubic, {1, 1, 1}, kCubic.a * std::sqrt(3.0)},
       {"hexagonal 110", kHexagonal, {1, 1, 0}, a},
       {"hexagonal 120", kHexagonal, {1, 2, 0}, a * std::sqrt(3.0)},
-      {"hexagonal 001", kHexagonal, {0, 0, 1}, kHexagonal.ct},
+      {"hexagonal 001", kHexagonal, {0, 0, 1}, kHexagonal.c},
       {"monoclinic 101",
        kMonoclinic,
        {1, 0, 1},
@@ -286,7 +286,7 @@ TEST(MetricSpacing, FourIndexDirectionKeepsItsLength) {
   EXPECT_NEAR(MetricCell(kHexagonal)
                   .length(Vec3(static_cast<double>((*three)[0]), static_cast<double>((*three)[1]),
                                static_cast<double>((*three)[2]))),
-              3 * kHexagonal.at, 1e-12);
+              3 * kHexagonal.a, 1e-12);
 }
 
 TEST(CellCheck, RefusesWhatThePictureRefuses) {

@@ -105,8 +105,8 @@ TEST(TurnIntoView, AppliesTheInPlaneTurnToTheRotatedVector) {
   const Turn t{std::cos(0.4), std::sin(0.4)};
   const Vec3 turned = turn_into_view(s, t, v);
   EXPECT_EQ(turned.x, plain.x);
-  EXPECT_EQ(turned.y, t.Coss * plain.y + t.Sins * plain.z);
-  EXPECT_EQ(turned.z, t.Coss * plain.z - t.Sins * plain.y);
+  EXPECT_EQ(turned.y, t.cos * plain.y + t.sin * plain.z);
+  EXPECT_EQ(turned.z, t.cos * plain.z - t.sin * plain.y);
   // A quarter turn carries the third axis onto the second.
   const Vec3 quarter = turn_into_view(s, Turn{0, 1}, v);
   EXPECT_EQ(quarter.y, plain.z);

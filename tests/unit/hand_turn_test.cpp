@@ -92,8 +92,8 @@ TEST(TurnByHand, RightMovesTheCentreRightByTheAngle) {
   EXPECT_NEAR(o->direction.x / length, d_cos(30), 1e-12);
   EXPECT_NEAR(o->direction.y, 0, 1e-12);
   EXPECT_NEAR(o->direction.z / length, -d_sin(30), 1e-12);
-  EXPECT_NEAR(o->turn.Coss, 1, 1e-12);
-  EXPECT_NEAR(o->turn.Sins, 0, 1e-12);
+  EXPECT_NEAR(o->turn.cos, 1, 1e-12);
+  EXPECT_NEAR(o->turn.sin, 0, 1e-12);
 }
 
 // A drag is many small turns; rounding any of them (as the boxes show) would not come back.

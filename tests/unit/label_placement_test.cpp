@@ -74,7 +74,7 @@ class Decluttered : public testing::TestWithParam<Case> {
     ProjectionInputs s;
     s.cell = GetParam().cell.cell;
     s.direction = GetParam().cell.direction;
-    s.skr = GetParam().range;
+    s.range = GetParam().range;
     s.shown = GetParam().shown;
     s.declutter = true;
     return s;
@@ -128,13 +128,13 @@ TEST_P(Decluttered, LabelsNeitherOverlapNorCoverOtherMarks) {
   const Projection projection = calc_and_draw(s, WulffNet{}, PrinterSettings{}.limit_r, canvas);
   const auto& table =
       s.shown == ShownKind::planes ? projection.tables.poles : projection.tables.axes;
-  expect_readable(canvas, table, s, display_placement(s.MapD));
+  expect_readable(canvas, table, s, display_placement(s.map_diameter));
 
   // The page lays its labels out again, at the printer's scale and font size.
   const PrinterSettings printer;
   DisplayList page(kA4Width, kA4Height);
   print_projection(s, projection.tables, WulffNet{}, printer, page);
-  expect_readable(page, table, s, printer_placement(s.MapD, printer));
+  expect_readable(page, table, s, printer_placement(s.map_diameter, printer));
 }
 
 // The families {1 0 0}, {1 1 0} and {1 1 1} (indices no larger than 1) and the centre pole keep

@@ -37,8 +37,8 @@ double distance_to_chain(const std::vector<MapPoint>& chain, const MapPoint& p) 
   return best;
 }
 
-MapPoint canvas_to_map(double MapD, const DisplayItem& line_end_1) {
-  return {逆座標変換x(MapD, line_end_1.x1), 逆座標変換y(MapD, line_end_1.y1)};
+MapPoint canvas_to_map(double map_diameter, const DisplayItem& line_end_1) {
+  return {逆座標変換x(map_diameter, line_end_1.x1), 逆座標変換y(map_diameter, line_end_1.y1)};
 }
 
 class MarkMeasuring : public ::testing::Test {
@@ -53,7 +53,7 @@ class MarkMeasuring : public ::testing::Test {
 };
 
 TEST_F(MarkMeasuring, HoverFindsTheMarkWithinReachOnly) {
-  const Placement display = display_placement(view.inputs.MapD);
+  const Placement display = display_placement(view.inputs.map_diameter);
   const struct {
     IndexedVector mark;
     double dx, dy, reach;
@@ -65,7 +65,7 @@ TEST_F(MarkMeasuring, HoverFindsTheMarkWithinReachOnly) {
   for (const auto& c : cases) {
     const MapPoint p = position(c.mark);
     const auto hit =
-        mark_at(view.projection.tables, ShownKind::planes, view.inputs.MapD,
+        mark_at(view.projection.tables, ShownKind::planes, view.inputs.map_diameter,
                 座標変換x(display, p.x) + c.dx, 座標変換y(display, p.y) + c.dy, c.reach);
     ASSERT_EQ(hit.has_value(), c.found) << c.mark.index[0] << c.mark.index[1] << c.mark.index[2];
     if (c.found) {
@@ -78,7 +78,7 @@ TEST_F(MarkMeasuring, WithAxesShownTheAxesAreTheMarks) {
   view.inputs.shown = ShownKind::axes;
   view.compute();
   const auto hit =
-      mark_at(view.projection.tables, ShownKind::axes, view.inputs.MapD, 4500, 4050, 10);
+      mark_at(view.projection.tables, ShownKind::axes, view.inputs.map_diameter, 4500, 4050, 10);
   ASSERT_TRUE(hit.has_value());
   EXPECT_EQ(hit->kind, DirectionKind::axis);
   EXPECT_EQ(hit->index, (Indices{1, 0, 0}));
@@ -144,7 +144,8 @@ TEST_F(MarkMeasuring, OverlayRingsTheMarksAndTracesTheCircleThroughThem) {
     selection.add(k111);
     const std::size_t before = view.canvas.items().size();
     const int color = view.canvas.ForeColor;
-    draw_selection(selection, view.projection, view.inputs.shown, view.inputs.MapD, view.canvas);
+    draw_selection(selection, view.projection, view.inputs.shown, view.inputs.map_diameter,
+                   view.canvas);
     const auto drawn = drawn_after(view.canvas, before);
     std::vector<MapPoint> chain;
     int rings = 0;
@@ -152,7 +153,7 @@ TEST_F(MarkMeasuring, OverlayRingsTheMarksAndTracesTheCircleThroughThem) {
       EXPECT_EQ(item.color, kHighlightColor) << v.name;
       if (item.kind == DisplayItem::Kind::circle) ++rings;
       if (item.kind == DisplayItem::Kind::line)
-        chain.push_back(canvas_to_map(view.inputs.MapD, item));
+        chain.push_back(canvas_to_map(view.inputs.map_diameter, item));
     }
     EXPECT_EQ(rings, 2) << v.name;
     EXPECT_EQ(view.canvas.ForeColor, color) << v.name;
@@ -167,7 +168,8 @@ TEST_F(MarkMeasuring, OverlayDropsAMarkNoLongerDrawnButKeepsTheCircle) {
   selection.add(k111);
   selection.add(IndexedVector{DirectionKind::plane, {-1, 1, 1}});  // behind the sphere here
   const std::size_t before = view.canvas.items().size();
-  draw_selection(selection, view.projection, view.inputs.shown, view.inputs.MapD, view.canvas);
+  draw_selection(selection, view.projection, view.inputs.shown, view.inputs.map_diameter,
+                 view.canvas);
   const auto drawn = drawn_after(view.canvas, before);
   EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
                           [](const DisplayItem& i) { return i.kind == DisplayItem::Kind::circle; }),
@@ -177,7 +179,7 @@ TEST_F(MarkMeasuring, OverlayDropsAMarkNoLongerDrawnButKeepsTheCircle) {
 
 TEST_F(MarkMeasuring, NothingIsDrawnWithoutASelection) {
   const std::size_t before = view.canvas.items().size();
-  draw_selection(MarkSelection{}, view.projection, view.inputs.shown, view.inputs.MapD,
+  draw_selection(MarkSelection{}, view.projection, view.inputs.shown, view.inputs.map_diameter,
                  view.canvas);
   EXPECT_EQ(view.canvas.items().size(), before);
 }

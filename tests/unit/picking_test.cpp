@@ -40,8 +40,8 @@ TEST(FreeMode, TurnBringsTheClickedDirectionToTheTop) {
     ASSERT_TRUE(picked.has_value()) << c.where;
     const auto turn = turn_to_picked(Turn{}, *picked);
     ASSERT_TRUE(turn.has_value()) << c.where;
-    EXPECT_NEAR(turn->Coss, c.coss, 1e-12) << c.where;
-    EXPECT_NEAR(turn->Sins, c.sins, 1e-12) << c.where;
+    EXPECT_NEAR(turn->cos, c.coss, 1e-12) << c.where;
+    EXPECT_NEAR(turn->sin, c.sins, 1e-12) << c.where;
   }
 }
 
@@ -79,8 +79,8 @@ TEST(FreeMode, TurnTwiceWithoutANewPickTurnsTwice) {
   ASSERT_TRUE(once.has_value());
   const auto twice = turn_to_picked(*once, *picked);
   ASSERT_TRUE(twice.has_value());
-  EXPECT_NEAR(twice->Coss, -1, 1e-12);
-  EXPECT_NEAR(twice->Sins, 0, 1e-12);
+  EXPECT_NEAR(twice->cos, -1, 1e-12);
+  EXPECT_NEAR(twice->sin, 0, 1e-12);
 }
 
 TEST(FreeMode, ClickOnTheCentrePicksNothing) {
@@ -147,8 +147,8 @@ TEST_F(DirectionMode, TurnBringsThePickedAxisToTheTop) {
   ASSERT_TRUE(picked.has_value());
   const auto turn = turn_to_picked(Turn{}, *picked);
   ASSERT_TRUE(turn.has_value());
-  EXPECT_NEAR(turn->Coss, 0, 1e-12);
-  EXPECT_NEAR(turn->Sins, 1, 1e-12);
+  EXPECT_NEAR(turn->cos, 0, 1e-12);
+  EXPECT_NEAR(turn->sin, 1, 1e-12);
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(PrintPageTest, DirectionLineShowsIndicesAndOptions) {
 }
 
 TEST_F(PrintPageTest, PoleMarksAndLabelsUseThePrinterScaleAndFontSize) {
-  settings.pr_font_size = 8;
+  settings.font_size = 8;
   tables.poles = {{1, 0, 0, {0, 0}, {}}, {1, -1, 2, {30, -40}, {}}};
   tables.axes = {{1, 1, 1, {50, 50}, {}}};
   print();
@@ -212,7 +212,7 @@ TEST_F(PrintPageTest, PoleMarksAndLabelsUseThePrinterScaleAndFontSize) {
 }
 
 TEST_F(PrintPageTest, HexagonalLabelsCarryTheFourIndicesToo) {
-  s.cell.gammat = 120;  // with alpha and beta at 90: hexagonal
+  s.cell.gamma = 120;  // with alpha and beta at 90: hexagonal
   tables.poles = {{1, 0, 0, {0, 0}, {}}};
   tables.axes = {{1, 0, 0, {0, 0}, {}}};
   const std::vector<std::string> plane = {" 1 ", " 0 ", " 0 ", "(", " 1 ",

@@ -75,11 +75,11 @@ const MetricCase kMetricCases[] = {
 };
 
 double metric_angle(const Cell& c, const Vec3& h1, const Vec3& h2) {
-  const double d = kPi / 180;
-  const double ab = c.at * c.bt * std::cos(c.gammat * d);
-  const double ac = c.at * c.ct * std::cos(c.betat * d);
-  const double bc = c.bt * c.ct * std::cos(c.alphat * d);
-  const Mat33 g(c.at * c.at, ab, ac, ab, c.bt * c.bt, bc, ac, bc, c.ct * c.ct);
+  const double d = kDrawingPi / 180;
+  const double ab = c.a * c.b * std::cos(c.gamma * d);
+  const double ac = c.a * c.c * std::cos(c.beta * d);
+  const double bc = c.b * c.c * std::cos(c.alpha * d);
+  const Mat33 g(c.a * c.a, ab, ac, ab, c.b * c.b, bc, ac, bc, c.c * c.c);
   const Mat33 reciprocal = g.inverse();
   const auto dot = [&](const Vec3& u, const Vec3& v) { return u.dot(reciprocal.multiply(v)); };
   return std::acos(std::clamp(dot(h1, h2) / std::sqrt(dot(h1, h1) * dot(h2, h2)), -1.0, 1.0));

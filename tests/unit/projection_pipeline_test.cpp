@@ -68,7 +68,7 @@ class Pipeline : public ProjectionTest {
 
 // The computed basis puts the twelve {2 2 1} a few ulps beyond |g| = 3; they are on the cut-off.
 TEST_F(Pipeline, SymmetricDisplayOfTheComputedUnitCubeKeepsPolesOnTheCutOff) {
-  inputs.対称表示機能 = true;
+  inputs.symmetric = true;
   compute();
   EXPECT_EQ(tables.poles.size(), 57u);
   EXPECT_GE(pole_slot(2, 2, 1), 0);
@@ -99,14 +99,14 @@ TEST_F(Pipeline, StartUpValuesGiveTheDefaultPicture) {
 TEST_F(Pipeline, MapDiameterSetsThePrimitiveWhateverTheView) {
   inputs.direction = {1, 1, 2};
   inputs.turn = {0.6, 0.8};
-  inputs.MapD = 15;
+  inputs.map_diameter = 15;
   compute();
   expect_primitive_and_centre_mark_last(3000);
 }
 
 TEST_F(Pipeline, PrimitiveRadiusIsRoundedToSinglePrecision) {
   for (double map_d : {19.9, 0.123, 1.1}) {
-    inputs.MapD = map_d;
+    inputs.map_diameter = map_d;
     compute();
     expect_primitive_and_centre_mark_last(static_cast<float>(2 * map_d * 100));
   }
@@ -132,7 +132,7 @@ TEST_F(Pipeline, WulffNetLiesUnderThePolesAndLeavesThePrimitiveBlack) {
 }
 
 TEST_F(Pipeline, TheIncidentBasisFollowsTheProjectionKind) {
-  inputs.cell.betat = 110;  // monoclinic: the normal of (1 0 0) is not the direction [1 0 0]
+  inputs.cell.beta = 110;  // monoclinic: the normal of (1 0 0) is not the direction [1 0 0]
   compute();
   MapPoint p = tables.poles[pole_slot(1, 0, 0)].p, a = tables.axes[axis_slot(1, 0, 0)].p;
   EXPECT_NEAR(std::hypot(p.x, p.y), 0, 1e-9);
@@ -159,8 +159,8 @@ TEST_F(Pipeline, InPlaneTurnRotatesThePicture) {
 }
 
 TEST_F(Pipeline, HexagonalCellDrawsItsTracesThroughItsPoles) {
-  inputs.cell.ct = 1.6;
-  inputs.cell.gammat = 120;
+  inputs.cell.c = 1.6;
+  inputs.cell.gamma = 120;
   inputs.direction = {0, 0, 1};
   compute();
   EXPECT_NEAR(tables.poles[pole_slot(0, 0, 1)].p.x, 0, 1e-9);
@@ -183,7 +183,7 @@ TEST_F(Pipeline, HexagonalCellDrawsItsTracesThroughItsPoles) {
 }
 
 TEST_F(Pipeline, BothFullTablesReportOnceEachAndDrawNoTraces) {
-  inputs.skr = 20;
+  inputs.range = 20;
   compute();
   EXPECT_EQ(tables.poles.size(), 5000u);
   EXPECT_EQ(tables.axes.size(), 5000u);
@@ -200,7 +200,7 @@ TEST_F(Pipeline, BothFullTablesReportOnceEachAndDrawNoTraces) {
 }
 
 TEST_F(Pipeline, LeavesTheCanvasAtFontSeven) {
-  inputs.ds_font_size = 12;
+  inputs.label_size = 12;
   canvas.FontSize = 12;
   compute();
   EXPECT_EQ(canvas.FontSize, 7);

@@ -51,7 +51,7 @@ TEST_F(PlanePoles, StartUpValuesStoreTheFiftySevenVisibleReducedPoles) {
 }
 
 TEST_F(PlanePoles, EachPoleIsMarkedAndLabelledFromItsCentre) {
-  inputs.ds_font_size = 12;
+  inputs.label_size = 12;
   plot();
 
   EXPECT_EQ(marks(canvas).size(), 57u);
@@ -79,13 +79,13 @@ TEST_F(PlanePoles, EachPoleIsMarkedAndLabelledFromItsCentre) {
   EXPECT_DOUBLE_EQ(label.w, canvas.TextWidth(" 1 -1  0 "));
   // plot_point answers the canvas position of the mark it drew.
   DisplayList other(kCanvasWidth, kCanvasHeight);
-  const MapPoint last = plot_point(other, inputs.MapD, tables.poles.back().p);
+  const MapPoint last = plot_point(other, inputs.map_diameter, tables.poles.back().p);
   EXPECT_EQ(last.x, all[all.size() - 2].x1);
   EXPECT_EQ(last.y, all[all.size() - 2].y1);
 }
 
 TEST_F(PlanePoles, HexagonalLabelAddsTheFourIndexFormAndEndsTheLine) {
-  inputs.cell.gammat = 120;  // with alpha and beta at 90: hexagonal
+  inputs.cell.gamma = 120;  // with alpha and beta at 90: hexagonal
   plot();
 
   const std::size_t mark = 2 * static_cast<std::size_t>(pole_slot(1, 0, -1));
@@ -122,22 +122,22 @@ TEST_F(PlanePoles, SymmetricDisplayOfTheUnitCubeKeepsTheSamePoles) {
   };
   plot();
   const std::vector<int> h = h_of();
-  inputs.対称表示機能 = true;
+  inputs.symmetric = true;
   plot();
   EXPECT_EQ(pole_count(), 57);
   EXPECT_EQ(h_of(), h);
 }
 
 TEST_F(PlanePoles, SymmetricDisplayCutsAtTheSearchDiameter) {
-  inputs.対称表示機能 = true;
-  inputs.skr1 = 1.5;  // |g| <= 1.5: (1 0 0), (1 ±1 0), (1 0 ±1) and eight with h = 0
+  inputs.symmetric = true;
+  inputs.diameter = 1.5;  // |g| <= 1.5: (1 0 0), (1 ±1 0), (1 0 ±1) and eight with h = 0
   plot();
   for (const TableEntry& e : tables.poles) EXPECT_LE(e.i * e.i + e.j * e.j + e.k * e.k, 2.25);
   EXPECT_EQ(pole_count(), 13);
 }
 
 struct RangeCase {
-  double skr;
+  double range;
   int S;
 };
 
@@ -147,7 +147,7 @@ TEST(SearchRange, RoundsHalvesToEvenAndStaysSafeFarOut) {
       {-0.5, 0}, {-1.5, -2}, {20, 20},
       {2.4, 2},  {2.6, 3},   {std::numeric_limits<double>::quiet_NaN(), 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(rounded_search_range(c.skr), c.S) << c.skr;
+  for (const auto& c : cases) EXPECT_EQ(rounded_search_range(c.range), c.S) << c.range;
   EXPECT_LE(rounded_search_range(1e300), 100);
   EXPECT_GE(rounded_search_range(-1e300), -100);
   EXPECT_LE(rounded_search_range(std::numeric_limits<double>::infinity()), 100);
@@ -155,18 +155,18 @@ TEST(SearchRange, RoundsHalvesToEvenAndStaysSafeFarOut) {
 
 TEST_F(PlanePoles, RoundedRangeDecidesTheIndicesAndTheUnroundedOneTheCutOff) {
   const struct {
-    double skr;
+    double range;
     double same_as;
   } cases[] = {{2.5, 2}, {3.5, 4}, {2.6, 3}};
   for (const auto& c : cases) {
-    inputs.skr = c.same_as;
+    inputs.range = c.same_as;
     plot();
     const int expected = pole_count();
-    inputs.skr = c.skr;
+    inputs.range = c.range;
     plot();
-    EXPECT_EQ(pole_count(), expected) << c.skr;
+    EXPECT_EQ(pole_count(), expected) << c.range;
   }
-  inputs.skr = 1.4;  // S = 1: the five visible poles of the form (1 0 0)
+  inputs.range = 1.4;  // S = 1: the five visible poles of the form (1 0 0)
   plot();
   EXPECT_EQ(pole_count(), 5);
 }
@@ -174,7 +174,7 @@ TEST_F(PlanePoles, RoundedRangeDecidesTheIndicesAndTheUnroundedOneTheCutOff) {
 TEST_F(PlanePoles, ZeroAndNegativeRangesStoreAndDrawNothing) {
   for (double skr :
        {0.0, 0.4, -0.4, -0.6, -3.0, -1e300, std::numeric_limits<double>::quiet_NaN()}) {
-    inputs.skr = skr;
+    inputs.range = skr;
     tables.poles.assign(7, TableEntry{});
     canvas.Cls();
     EXPECT_EQ(plot(), Fill::complete) << skr;
@@ -198,7 +198,7 @@ std::vector<std::array<int, 3>> visible_triples(int S) {
 }
 
 TEST_F(PlanePoles, FullTableStopsAtFiveThousandWithOneMessageOnTheWindow) {
-  inputs.skr = 20;
+  inputs.range = 20;
   ASSERT_EQ(plot(), Fill::full);
   RecomputeReport report;
   report.pole_table_full = true;

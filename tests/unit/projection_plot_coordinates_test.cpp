@@ -32,8 +32,8 @@ TEST(PlotCoordinates, ForwardTransformsOfBothModes) {
 
 TEST(PlotCoordinates, PrinterModeFollowsThePrinterCentre) {
   PrinterSettings printer;
-  printer.pr_cnt_x = 6000;
-  printer.pr_cnt_y = 8000;
+  printer.centre_x = 6000;
+  printer.centre_y = 8000;
   const Placement s = printer_placement(10, printer);
   EXPECT_DOUBLE_EQ(座標変換x(s, 100), 6000 + 2810);
   EXPECT_DOUBLE_EQ(座標変換y(s, 100), 8000 - 2810);
@@ -100,16 +100,16 @@ TEST(Pi2Rad, AngleByQuadrantWithTheProgramsPi) {
   const double t = std::atan(1.0);
   const AngleCase cases[] = {
       {1, 1, 0, 0, t},
-      {-1, 1, 0, 0, kPi - t},
-      {-1, -1, 0, 0, kPi + t},
-      {1, -1, 0, 0, 2 * kPi - t},
+      {-1, 1, 0, 0, kDrawingPi - t},
+      {-1, -1, 0, 0, kDrawingPi + t},
+      {1, -1, 0, 0, 2 * kDrawingPi - t},
       {1, 0, 0, 0, 0},
-      {-1, 0, 0, 0, kPi},
+      {-1, 0, 0, 0, kDrawingPi},
       {5, 7, 4, 6, t},
-      {0, 1, 0, 0, kPi / 2},
-      {0, -1, 0, 0, 3 * kPi / 2},
-      {3, 9, 3, 2, kPi / 2},
-      {3, -9, 3, 2, 3 * kPi / 2},
+      {0, 1, 0, 0, kDrawingPi / 2},
+      {0, -1, 0, 0, 3 * kDrawingPi / 2},
+      {3, 9, 3, 2, kDrawingPi / 2},
+      {3, -9, 3, 2, 3 * kDrawingPi / 2},
       {2, 2, 2, 2, 0},
   };
   for (const auto& c : cases) {
@@ -122,7 +122,7 @@ TEST(Pi2Rad, StaysInsideZeroToTwoPi) {
     const double phi = i * 3.14159265358979 / 180;
     const double angle = pi2rad(std::cos(phi), std::sin(phi), 0, 0);
     EXPECT_GE(angle, 0);
-    EXPECT_LT(angle, 2 * kPi);
+    EXPECT_LT(angle, 2 * kDrawingPi);
   }
 }
 

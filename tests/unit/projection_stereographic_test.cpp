@@ -73,7 +73,7 @@ TEST(StereographicProjection, MatchesTheClosedFormAndIgnoresLength) {
 
 TEST(StereographicProjection, AngleFromTheCentreMapsToHundredTanHalf) {
   for (double degrees : {10.0, 30.0, 60.0, 89.0}) {
-    const double phi = degrees * kPi / 180;
+    const double phi = degrees * kDrawingPi / 180;
     const auto prj = calc_projected_r_point({-std::cos(phi), std::sin(phi), 0});
     ASSERT_TRUE(prj.has_value());
     EXPECT_NEAR(std::hypot(prj->y, prj->z), 100 * std::tan(phi / 2), 1e-9) << degrees;

@@ -55,7 +55,7 @@ TEST_F(ZoneAxes, StartUpValuesListTwentyOneZonesInRuleOrder) {
 TEST_F(ZoneAxes, ListedZonesTraceOnTheCanvas) {
   run();
   draw_zone_traces(tables, false, 15000,
-                   Target{canvas, display_placement(inputs.MapD), Device::canvas});
+                   Target{canvas, display_placement(inputs.map_diameter), Device::canvas});
   EXPECT_EQ(items(canvas, Kind::arc).size(), 4u);
 }
 
@@ -73,9 +73,9 @@ TEST_F(ZoneAxes, WithPolesShownTheAxesAreNeitherMarkedNorLabelled) {
 
 TEST_F(ZoneAxes, AxisLabelsInThreeAndFourIndexForm) {
   inputs.shown = ShownKind::axes;
-  inputs.ds_font_size = 9;
+  inputs.label_size = 9;
   for (bool hex : {false, true}) {
-    inputs.cell.gammat = hex ? 120 : 90;  // with alpha and beta at 90: hexagonal or not
+    inputs.cell.gamma = hex ? 120 : 90;  // with alpha and beta at 90: hexagonal or not
     run();
     const std::size_t per_axis = 2;  // the mark and its one label
     const std::size_t mark = per_axis * static_cast<std::size_t>(axis_slot(1, 1, 0));
@@ -87,12 +87,12 @@ TEST_F(ZoneAxes, AxisLabelsInThreeAndFourIndexForm) {
 }
 
 TEST_F(ZoneAxes, SmallRangesListOnlyWhatPassesTheIndexTest) {
-  inputs.skr = 1;
+  inputs.range = 1;
   run();
   EXPECT_EQ(tables.axes.size(), 5u);
   EXPECT_EQ(tables.zones.size(), 5u);
 
-  inputs.skr = 2;
+  inputs.range = 2;
   run();
   EXPECT_EQ(axis_slot(1, 2, 0), -1);
   const auto zones = listed();
@@ -101,7 +101,7 @@ TEST_F(ZoneAxes, SmallRangesListOnlyWhatPassesTheIndexTest) {
 }
 
 TEST_F(ZoneAxes, FullTableStopsWithOneMessageAndDrawsNoTraces) {
-  inputs.skr = 20;
+  inputs.range = 20;
   ASSERT_EQ(plot_zone_axes(inputs, view, canvas, tables), Fill::full);
   RecomputeReport report;
   report.axis_table_full = true;

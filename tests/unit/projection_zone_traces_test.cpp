@@ -26,8 +26,8 @@ class ZoneTraces : public ProjectionTest {
   bool hexagonal() const { return is_hexagonal(inputs.cell); }
 
   Placement placement() const {
-    return on_printer ? printer_placement(inputs.MapD, PrinterSettings{})
-                      : display_placement(inputs.MapD);
+    return on_printer ? printer_placement(inputs.map_diameter, PrinterSettings{})
+                      : display_placement(inputs.map_diameter);
   }
 
   void redraw() {
@@ -206,7 +206,7 @@ TEST_F(ZoneTraces, WhichListedZonesAreDrawn) {
       {-1, 1, 1, true, false}, {1, 0, 0, true, true},
   };
   for (const auto& c : cases) {
-    inputs.cell.gammat = c.hex ? 120 : 90;        // with alpha and beta at 90: hexagonal or not
+    inputs.cell.gamma = c.hex ? 120 : 90;         // with alpha and beta at 90: hexagonal or not
     tables.axes = {{c.u, c.v, c.w, {0, 0}, {}}};  // at the centre: nothing to draw
     tables.zones = {0};
     redraw();
@@ -216,7 +216,7 @@ TEST_F(ZoneTraces, WhichListedZonesAreDrawn) {
 }
 
 TEST_F(ZoneTraces, HexagonalCellDrawsTheFourIndexZonesEachTimeTheyAreListed) {
-  inputs.cell.gammat = 120;  // with alpha and beta at 90: hexagonal
+  inputs.cell.gamma = 120;  // with alpha and beta at 90: hexagonal
   trace();
   for (const auto& axis : {std::array{1, 2, 0}, std::array{2, 1, 0}, std::array{1, 1, 1}}) {
     EXPECT_TRUE(drawn(zone_of(axis[0], axis[1], axis[2])));
@@ -246,7 +246,7 @@ TEST_F(ZoneTraces, ZoneWithoutAPoleInsideThePrimitiveIsSkipped) {
 }
 
 TEST_F(ZoneTraces, ZoneWithMoreThanFortyNinePolesKeepsThemAll) {
-  inputs.skr = 10;
+  inputs.range = 10;
   trace();
   only_zone(1, 1, 0);
   int on_zone = 0;

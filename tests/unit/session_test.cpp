@@ -14,11 +14,11 @@ Session changed_session() {
   s.inputs.direction = {0.5, -0.25, 1.0 / 3};
   s.inputs.direction_kind = DirectionKind::axis;
   s.inputs.shown = ShownKind::axes;
-  s.inputs.対称表示機能 = true;
-  s.inputs.skr = 5;
-  s.inputs.skr1 = 2.5;
-  s.inputs.MapD = 12.5;
-  s.inputs.ds_font_size = 9;
+  s.inputs.symmetric = true;
+  s.inputs.range = 5;
+  s.inputs.diameter = 2.5;
+  s.inputs.map_diameter = 12.5;
+  s.inputs.label_size = 9;
   s.inputs.turn = {0.8660254037844387, 0.49999999999999994};
   s.inputs.allowed_only = true;
   s.inputs.projection = ProjectionKind::equal_area;
@@ -55,7 +55,7 @@ TEST(SessionFile, EverySettingSurvivesARoundTripExactly) {
   const Session back = ok(read_session(write_session(saved), Session{}));
   EXPECT_EQ(write_session(back), write_session(saved));
   EXPECT_EQ(back.inputs.direction.z, 1.0 / 3);
-  EXPECT_EQ(back.inputs.turn.Sins, 0.49999999999999994);
+  EXPECT_EQ(back.inputs.turn.sin, 0.49999999999999994);
   EXPECT_EQ(back.net.style.thin_color, 9);
   EXPECT_EQ(back.crystal_file, "/data/Mg \"hcp\".cif");
   EXPECT_EQ(back.inputs.direction_kind, DirectionKind::axis);
@@ -72,10 +72,10 @@ TEST(SessionFile, TheLanguageIsKeptOnlyWhenOneWasChosen) {
   Session start;
   start.language = Language::ja;
   EXPECT_EQ(ok(read_session(text, start)).language, Language::ja);
-  EXPECT_EQ(ok(read_session(R"({"format": "kyrenite-session", "version": 1, "language": "en"})",
-                            start))
-                .language,
-            Language::en);
+  EXPECT_EQ(
+      ok(read_session(R"({"format": "kyrenite-session", "version": 1, "language": "en"})", start))
+          .language,
+      Language::en);
 }
 
 TEST(SessionFile, MissingKeysTakeTheStartValuesAndUnknownKeysAreIgnored) {
@@ -84,10 +84,10 @@ TEST(SessionFile, MissingKeysTakeTheStartValuesAndUnknownKeysAreIgnored) {
       R"({"format": "kyrenite-session", "version": 1, "range": 7, "colour": "red",
           "lattice": {"a": 2, "unit": "nm"}})",
       start));
-  EXPECT_EQ(read.inputs.skr, 7);
-  EXPECT_EQ(read.inputs.cell.at, 2);
-  EXPECT_EQ(read.inputs.cell.gammat, 120);
-  EXPECT_EQ(read.printer.pr_font_size, 9);
+  EXPECT_EQ(read.inputs.range, 7);
+  EXPECT_EQ(read.inputs.cell.a, 2);
+  EXPECT_EQ(read.inputs.cell.gamma, 120);
+  EXPECT_EQ(read.printer.font_size, 9);
 }
 
 struct Refusal {

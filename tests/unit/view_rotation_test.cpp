@@ -33,7 +33,7 @@ class TiltFromCube : public ::testing::TestWithParam<TiltCase> {};
 TEST_P(TiltFromCube, GivesRoundedIndicesAndKeepsTheTurn) {
   const TiltCase& c = GetParam();
   ComputedView v;
-  v.inputs.cell.at = v.inputs.cell.bt = v.inputs.cell.ct = c.cell;
+  v.inputs.cell.a = v.inputs.cell.b = v.inputs.cell.c = c.cell;
   v.compute();
 
   const TiltOutcome outcome = tilt_view(v.inputs, v.projection.frame, c.tilt);
@@ -41,8 +41,8 @@ TEST_P(TiltFromCube, GivesRoundedIndicesAndKeepsTheTurn) {
   EXPECT_EQ(outcome.direction.x, c.h);
   EXPECT_EQ(outcome.direction.y, c.k);
   EXPECT_EQ(outcome.direction.z, c.l);
-  EXPECT_NEAR(outcome.turn.Coss, 1, 1e-12);
-  EXPECT_NEAR(outcome.turn.Sins, 0, 1e-12);
+  EXPECT_NEAR(outcome.turn.cos, 1, 1e-12);
+  EXPECT_NEAR(outcome.turn.sin, 0, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +82,7 @@ ScreenAxes screen_axes(const ViewFrame& f) {
   const Vec3 row1 = f.rotation.CS.row_copy(0), row2 = f.rotation.CS.row_copy(1),
              row3 = f.rotation.CS.row_copy(2);
   const Turn& t = f.turn;
-  return {row1, scaled_sum(t.Coss, row2, t.Sins, row3), scaled_sum(t.Coss, row3, -t.Sins, row2)};
+  return {row1, scaled_sum(t.cos, row2, t.sin, row3), scaled_sum(t.cos, row3, -t.sin, row2)};
 }
 
 struct KeptAxisCase {
@@ -126,7 +126,7 @@ TEST(TiltView, MovesTheDirectionAboutFiveDegreesAndKeepsTheScreenAxis) {
 
 TEST(TiltView, RefusesIndicesThatRoundToZero) {
   ComputedView v;
-  v.inputs.cell.at = v.inputs.cell.bt = v.inputs.cell.ct = 0.001;
+  v.inputs.cell.a = v.inputs.cell.b = v.inputs.cell.c = 0.001;
   v.compute();
   for (Tilt tilt : {Tilt::left, Tilt::right, Tilt::down, Tilt::up}) {
     const TiltOutcome outcome = tilt_view(v.inputs, v.projection.frame, tilt);
@@ -138,7 +138,7 @@ TEST(TiltView, RefusesIndicesThatRoundToZero) {
 TEST(TiltView, RefusesValuesEnteredSinceTheComputationThatCannotBeDrawn) {
   ComputedView v;
   v.compute();
-  v.inputs.cell.at = 0;
+  v.inputs.cell.a = 0;
   const TiltOutcome outcome = tilt_view(v.inputs, v.projection.frame, Tilt::left);
   EXPECT_EQ(outcome.refusal, TiltOutcome::Refusal::invalid_inputs);
   ASSERT_TRUE(outcome.problem.has_value());

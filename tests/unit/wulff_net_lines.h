@@ -45,7 +45,7 @@ inline LatLong lat_long(const NetFrame& f, double x, double y) {
   const double rho2 = py * py + pz * pz;
   const double k = 2 * 10000 / (rho2 + 10000);
   const double u1 = (rho2 - 10000) / (rho2 + 10000);
-  const double deg = 180 / kPi;
+  const double deg = 180 / kDrawingPi;
   return {std::asin(std::fmin(1, std::fmax(-1, k * pz / 100))) * deg,
           std::atan2(k * py / 100, -u1) * deg};
 }
@@ -85,11 +85,11 @@ inline NetLine classify_arc(const NetFrame& f, const DisplayItem& it) {
   if (std::abs(it.y1 - f.cy) < 1e-6) {
     const double x = std::abs(it.x1 + it.r - f.cx) <= f.primitive() ? it.x1 + it.r : it.x1 - it.r;
     line.family = Family::meridian;
-    line.angle = whole_degrees(2 * std::atan((x - f.cx) / f.scale / 100) * 180 / kPi);
+    line.angle = whole_degrees(2 * std::atan((x - f.cx) / f.scale / 100) * 180 / kDrawingPi);
   } else if (std::abs(it.x1 - f.cx) < 1e-6) {
     const double y = std::abs(it.y1 + it.r - f.cy) <= f.primitive() ? it.y1 + it.r : it.y1 - it.r;
     line.family = Family::parallel;
-    line.angle = whole_degrees(2 * std::atan((f.cy - y) / f.scale / 100) * 180 / kPi);
+    line.angle = whole_degrees(2 * std::atan((f.cy - y) / f.scale / 100) * 180 / kDrawingPi);
   }
   return line;
 }

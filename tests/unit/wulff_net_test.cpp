@@ -28,27 +28,28 @@ class WulffNetTest : public ::testing::Test {
   WulffNetTest() {
     s.thin_color = kThin;
     s.thick_color = kThick;
-    settings.pr_cnt_x = 6000;
-    settings.pr_cnt_y = 8000;
+    settings.centre_x = 6000;
+    settings.centre_y = 8000;
   }
 
   DisplayList& device(const std::string& mode) { return mode == "pr" ? printer : canvas; }
   NetFrame frame(const std::string& mode) const {
-    return mode == "pr" ? testing::printer_frame(MapD, settings.pr_cnt_x, settings.pr_cnt_y)
-                        : testing::display_frame(MapD);
+    return mode == "pr" ? testing::printer_frame(map_diameter, settings.centre_x, settings.centre_y)
+                        : testing::display_frame(map_diameter);
   }
 
   std::vector<NetLine> draw(const std::string& mode) {
     const bool pr = mode == "pr";
-    const Target target{device(mode),
-                        pr ? printer_placement(MapD, settings) : display_placement(MapD),
-                        pr ? Device::printer : Device::canvas};
+    const Target target{
+        device(mode),
+        pr ? printer_placement(map_diameter, settings) : display_placement(map_diameter),
+        pr ? Device::printer : Device::canvas};
     draw_wulff_net(s, limit_r, target);
     return testing::net_lines(frame(mode), device(mode).items());
   }
 
   NetStyle s;
-  double MapD = 20;
+  double map_diameter = 20;
   double limit_r = 15000;
   PrinterSettings settings;
   DisplayList canvas{kCanvasWidth, kCanvasHeight};
@@ -178,8 +179,8 @@ TEST_F(WulffNetTest, ArcsRunInsideThePrimitiveBetweenTheirEndPoints) {
       const NetLine l = testing::classify_arc(f, arc);
       SCOPED_TRACE(mode + " " + std::to_string(arc.color) + " " + describe(l));
       double span = arc.end - arc.start;
-      if (span < 0) span += 2 * kPi;
-      EXPECT_LT(span, kPi);
+      if (span < 0) span += 2 * kDrawingPi;
+      EXPECT_LT(span, kDrawingPi);
       const Point a = on_arc(arc, arc.start), b = on_arc(arc, arc.end);
       const Point m = on_arc(arc, arc.start + span / 2);
       const auto ends = {testing::lat_long(f, a.x, a.y), testing::lat_long(f, b.x, b.y)};
@@ -210,7 +211,7 @@ TEST_F(WulffNetTest, ParallelChainsEndOnOrJustBeyondThePrimitive) {
   for (const NetLine& l : testing::of_family(lines, Family::parallel, kThin)) {
     for (std::size_t last : {l.first + 45, l.first + 91}) {
       const DisplayItem& seg = items[last];
-      const double phi = l.angle * kPi / 180;
+      const double phi = l.angle * kDrawingPi / 180;
       const double side = last == l.first + 45 ? 1 : -1;
       const double end = std::hypot(seg.x2 - f.cx, seg.y2 - f.cy);
       SCOPED_TRACE(describe(l));

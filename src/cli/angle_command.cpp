@@ -1,11 +1,12 @@
-#include "app/angle_command.h"
+#include "cli/angle_command.h"
 
 #include <charconv>
 #include <variant>
 
-#include "app/angle_output.h"
-#include "app/cli_options.h"
+#include "cli/angle_output.h"
+#include "cli/cli_options.h"
 #include "geometry/four_index.h"
+#include "geometry/written_indices.h"
 
 namespace kyrenite {
 namespace {

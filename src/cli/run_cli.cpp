@@ -1,14 +1,13 @@
-#include "app/cli.h"
+#include "cli/run_cli.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <iostream>
 #include <string>
 
-#include "app/cli_options.h"
-#include "app/command_line.h"
-#include "app/table_csv.h"
-#include "app/window_main.h"
+#include "cli/cli_options.h"
+#include "cli/command_line.h"
+#include "cli/table_csv.h"
 #include "crystal/crystal_note.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
@@ -25,14 +24,6 @@ namespace kyrenite {
 namespace {
 
 constexpr int kBadInput = 2;
-
-int refuse(std::string message) {
-  for (char& c : message) {
-    if (c == '\n') c = ' ';
-  }
-  std::cerr << "kyrenite: " << message << '\n';
-  return kBadInput;
-}
 
 // What the window would have shown goes to stderr; it is a warning, not a failure.
 void report(const RecomputeReport& report) {
@@ -59,7 +50,7 @@ Language language_of(const CommandLine& request) {
 
 int run_table(const CommandLine& request) {
   ProjectionSettings settings;
-  if (auto problem = prepare(request.projection, settings)) return refuse(*problem);
+  if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
   // The tables do not depend on text measures, so no font machinery is started.
   DisplayList canvas(kCanvasWidth, kCanvasHeight, approximate_text_metrics());
   const Projection projection =
@@ -71,7 +62,7 @@ int run_table(const CommandLine& request) {
     std::cout << csv;
     return std::cout.flush() ? 0 : 1;
   }
-  if (auto error = write_text_file(request.output, csv)) return refuse(*error);
+  if (auto error = write_text_file(request.output, csv)) return refuse_input(*error);
   return 0;
 }
 
@@ -93,13 +84,13 @@ std::optional<double> png_dpi(const std::string& text, std::string& problem) {
 int run_render(const CommandLine& request, char* program) {
   const auto format = picture_format(request.file);
   if (!format) {
-    return refuse(request.file + ": unknown extension (use .svg, .png, .pdf or .json)");
+    return refuse_input(request.file + ": unknown extension (use .svg, .png, .pdf or .json)");
   }
   std::string dpi_problem;
   const auto dpi = png_dpi(request.dpi, dpi_problem);
-  if (!dpi) return refuse(dpi_problem);
+  if (!dpi) return refuse_input(dpi_problem);
   ProjectionSettings settings;
-  if (auto problem = prepare(request.projection, settings)) return refuse(*problem);
+  if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
   const HeadlessApplication application(program);
   const QtTextMetrics metrics;
   const PrinterSettings& printer = settings.printer;
@@ -125,26 +116,29 @@ int run_render(const CommandLine& request, char* program) {
   const DisplayList& picture = request.page ? page : captioned;
   const std::string about = conventions_line(settings.inputs, line_language);
   if (auto error = write_picture(picture, request.file, *format, *dpi, about)) {
-    return refuse(*error);
+    return refuse_input(*error);
   }
   return 0;
 }
 
 int run_angle(const AngleArgs& args) {
   const AngleAnswer answer = answer_angle(args);
-  if (answer.problem) return refuse(*answer.problem);
+  if (answer.problem) return refuse_input(*answer.problem);
   std::cout << answer.text;
   return std::cout.flush() ? 0 : 1;
 }
 
 }  // namespace
 
-int run_cli(int argc, char** argv) {
-  if (const auto lang = window_language_argument(argc, argv)) {
-    const auto language = language_named(*lang);
-    if (!language) return refuse("--lang: '" + *lang + "' is not one of ja, en");
-    return run_window(argc, argv, nullptr, language);
+int refuse_input(std::string message) {
+  for (char& c : message) {
+    if (c == '\n') c = ' ';
   }
+  std::cerr << "kyrenite: " << message << '\n';
+  return kBadInput;
+}
+
+int run_cli(int argc, char** argv) {
   CLI::App app(
       "Kyrenite draws stereographic projections of crystal lattices. Without a command "
       "it opens the window.",
@@ -158,7 +152,7 @@ int run_cli(int argc, char** argv) {
     std::cout << app.help("", CLI::AppFormatMode::All);
     return 0;
   } catch (const CLI::ParseError& error) {
-    return refuse(error.what());
+    return refuse_input(error.what());
   }
   request.projection.language = language_of(request);
   request.projection.language_given = !request.lang.empty();

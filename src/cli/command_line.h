@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/angle_command.h"
-#include "app/cli_options.h"
+#include "cli/angle_command.h"
+#include "cli/cli_options.h"
 
 namespace kyrenite {
 

@@ -15,10 +15,6 @@ struct AngleQuestion {
   bool four_index = false;
 };
 
-// "(h k l)" for a plane, "[u v w]" for a direction; four indices likewise.
-std::string written_indices(DirectionKind kind, const Indices& indices);
-std::string written_indices(DirectionKind kind, const FourIndices& indices);
-
 // The angle at full precision on the first line; then the common zone or plane, or
 // "none (parallel)"; no second line for a plane with a direction.
 std::string angle_text(const AngleQuestion& question, const Measurement& measurement);

@@ -1,4 +1,4 @@
-#include "app/cli_options.h"
+#include "cli/cli_options.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "crystal/space_group.h"
-#include "session/session_file.h"
 #include "geometry/vector_functions.h"
+#include "session/session_file.h"
 
 namespace kyrenite {
 namespace {
@@ -74,7 +74,7 @@ std::optional<std::string> apply_label_size(const std::string& text, ProjectionI
   if (*value < kMinLabelSize || *value > kMaxLabelSize) {
     return "--label-size: " + quoted(text) + " is outside 1 ... 50";
   }
-  s.ds_font_size = static_cast<int>(*value);
+  s.label_size = static_cast<int>(*value);
   return std::nullopt;
 }
 
@@ -85,7 +85,7 @@ void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
     s.direction_kind = args.direction_kind == "plane" ? DirectionKind::plane : DirectionKind::axis;
   }
   if (!args.show.empty()) s.shown = args.show == "planes" ? ShownKind::planes : ShownKind::axes;
-  if (args.symmetric) s.対称表示機能 = true;
+  if (args.symmetric) s.symmetric = true;
   if (args.wulff) settings.net.on = true;
   if (args.declutter) s.declutter = true;
   if (args.overbar) s.overbar = true;
@@ -213,13 +213,13 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   ProjectionInputs& s = settings.inputs;
   Cell& c = s.cell;
   Reader read;
-  read.numbers("--lattice", args.lattice, {&c.at, &c.bt, &c.ct, &c.alphat, &c.betat, &c.gammat});
+  read.numbers("--lattice", args.lattice, {&c.a, &c.b, &c.c, &c.alpha, &c.beta, &c.gamma});
   read.numbers("--direction", args.direction, {&s.direction.x, &s.direction.y, &s.direction.z});
-  read.non_negative_capped("--range", args.range, s.skr);
-  read.non_negative_capped("--diameter", args.diameter, s.skr1);
-  double map_diameter = s.MapD;
+  read.non_negative_capped("--range", args.range, s.range);
+  read.non_negative_capped("--diameter", args.diameter, s.diameter);
+  double map_diameter = s.map_diameter;
   read.number("--map-diameter", args.map_diameter, map_diameter);
-  s.MapD = map_diameter > kEntryCap ? kEntryCap : map_diameter;
+  s.map_diameter = map_diameter > kEntryCap ? kEntryCap : map_diameter;
   double turn = 0;
   read.number("--turn", args.turn, turn);
   if (read.problem) return read.problem;

@@ -1,4 +1,4 @@
-#include "app/table_csv.h"
+#include "cli/table_csv.h"
 
 #include "render/number_format.h"
 

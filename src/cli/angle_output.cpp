@@ -1,7 +1,8 @@
-#include "app/angle_output.h"
+#include "cli/angle_output.h"
 
 #include <vector>
 
+#include "geometry/written_indices.h"
 #include "render/number_format.h"
 
 namespace kyrenite {
@@ -29,26 +30,13 @@ std::string joined(const std::vector<std::int64_t>& values, const char* separato
   return text;
 }
 
-std::string bracketed(DirectionKind kind, const std::vector<std::int64_t>& values) {
-  const bool plane = kind == DirectionKind::plane;
-  return (plane ? "(" : "[") + joined(values, " ") + (plane ? ")" : "]");
-}
-
 }  // namespace
-
-std::string written_indices(DirectionKind kind, const Indices& indices) {
-  return bracketed(kind, {indices.begin(), indices.end()});
-}
-
-std::string written_indices(DirectionKind kind, const FourIndices& indices) {
-  return bracketed(kind, {indices.begin(), indices.end()});
-}
 
 std::string angle_text(const AngleQuestion& q, const Measurement& m) {
   std::string text = round_trip_number(m.angle_deg) + '\n';
   if (q.first.kind != q.second.kind) return text;
   if (!m.common) return text + "none (parallel)\n";
-  return text + bracketed(common_kind(q), common_indices(q, *m.common)) + '\n';
+  return text + written_indices(common_kind(q), common_indices(q, *m.common)) + '\n';
 }
 
 std::string angle_json(const AngleQuestion& q, const Measurement& m) {

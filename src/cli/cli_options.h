@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cli_crystal.h"
+#include "cli/cli_crystal.h"
 #include "model/inputs.h"
 #include "model/language.h"
 #include "model/net_style.h"
@@ -30,8 +30,8 @@ struct ProjectionArgs {
   bool overbar = false;
   CrystalArgs crystal;
   std::string session, save_session;  // files
-  Language language = Language::en;    // of the refusals
-  bool language_given = false;         // by --lang
+  Language language = Language::en;   // of the refusals
+  bool language_given = false;        // by --lang
 };
 
 CLI::Option* add_lattice_option(CLI::App& command, std::vector<std::string>& lattice);

@@ -1,4 +1,4 @@
-#include "app/cli_crystal.h"
+#include "cli/cli_crystal.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ long last_position(const std::vector<CLI::Option*>& order, const CLI::Option* op
   return found == order.rend() ? 0 : static_cast<long>(order.rend() - found);
 }
 
-Cell cell_of(const CellConstants& c) { return {c.a, c.b, c.c, c.alpha, c.beta, c.gamma}; }
+Cell cell_of(const Cell& c) { return {c.a, c.b, c.c, c.alpha, c.beta, c.gamma}; }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ std::optional<std::string> apply_crystal_args(const CrystalArgs& args, Cell& cel
     if (!args.lattice_after_cif) cell = cell_of(choice.crystal->cell);
   }
   if (args.space_group_given) {
-    const auto found = find_space_group(args.space_group, cell.alphat, cell.gammat);
+    const auto found = find_space_group(args.space_group, cell.alpha, cell.gamma);
     if (const auto* problem = std::get_if<CrystalProblem>(&found)) {
       return "--space-group: " + in_language(language, problem->message_ja, problem->message_en);
     }
