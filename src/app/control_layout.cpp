@@ -1,5 +1,6 @@
 #include "app/control_layout.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -286,10 +287,20 @@ void apply_face(QWidget& control, Face face) {
 // A caption in the application's language; the tables hold the Japanese ones.
 QString caption(const char* text) { return QCoreApplication::translate("controls", text); }
 
+// The untranslated caption a control was made with, from which every language sets it again.
+constexpr const char* kSourceCaption = "kyrenite_source_caption";
+
+// Single letters and symbols (a, α, h, ←) read the same in every language, and handlers change
+// some of them (h k l and u v w): only longer captions are set again.
+void keep_source_caption(QWidget& control, const char* text) {
+  if (QString::fromUtf8(text).size() > 1) control.setProperty(kSourceCaption, QByteArray(text));
+}
+
 template <class Control>
 Control* make(QWidget& window, const Captioned& row, const TwipsScale& scale) {
   auto* control = new Control(caption(row.caption), parent_of(window, row.at));
   place(*control, row.at, scale);
+  keep_source_caption(*control, row.caption);
   apply_face(*control, row.face);
   return control;
 }
@@ -305,6 +316,7 @@ void build_options(QWidget& window, const TwipsScale& scale) {
     }
     auto* option = new QRadioButton(caption(row.caption), frame);
     place(*option, row.at, scale);
+    keep_source_caption(*option, row.caption);
     option->setChecked(row.selected);
     group->addButton(option);
   }
@@ -346,29 +358,13 @@ void build_controls(QWidget& window, const TwipsScale& scale) {
 }
 
 void retranslate_controls(QWidget& window) {
-  // Single letters and symbols (a, α, h, ←) read the same in every language, and handlers change
-  // some of them (h k l and u v w): they are left as they stand.
-  const auto named = [&window](const Placed& at, const char* text) -> QWidget* {
-    if (QString::fromUtf8(text).size() <= 1) return nullptr;
-    return window.findChild<QWidget*>(QString::fromUtf8(at.name));
-  };
-  for (const Captioned& row : kFrames) {
-    if (auto* frame = qobject_cast<QGroupBox*>(named(row.at, row.caption)))
-      frame->setTitle(caption(row.caption));
-  }
-  for (const Captioned& row : kLabels) {
-    if (auto* label = qobject_cast<QLabel*>(named(row.at, row.caption)))
-      label->setText(caption(row.caption));
-  }
-  for (const Captioned& row : kButtons) {
-    if (auto* button = qobject_cast<QPushButton*>(named(row.at, row.caption))) {
-      button->setText(caption(row.caption));
-    }
-  }
-  for (const OptionRow& row : kOptions) {
-    if (auto* option = qobject_cast<QRadioButton*>(named(row.at, row.caption))) {
-      option->setText(caption(row.caption));
-    }
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    const QByteArray source = control->property(kSourceCaption).toByteArray();
+    if (source.isEmpty()) continue;
+    const QString text = caption(source.constData());
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) frame->setTitle(text);
+    if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
   }
 }
 

@@ -62,7 +62,6 @@ void CrystalControls::name_controls() {
 }
 
 bool CrystalControls::open(const QString& path) {
-  window_.confirm_entries();
   auto loaded = load_crystal(QFile::encodeName(path).toStdString());
   if (const auto* problem = std::get_if<CrystalProblem>(&loaded)) {
     window_.show_problem(*problem);
@@ -82,7 +81,6 @@ bool CrystalControls::open(const QString& path) {
   WindowState& s = window_.state();
   s.inputs.space_group = crystal.space_group;
   s.crystal = std::move(crystal);
-  window_.confirm_entries();
   show_space_group();
   window_.recompute();
   return true;
@@ -139,7 +137,6 @@ bool CrystalControls::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CrystalControls::on_open_triggered() {
-  window_.confirm_entries();
   // The next file is most likely beside the last one.
   const auto& last = window_.state().crystal;
   const QString folder = last ? QFileInfo(text(last->source)).absolutePath() : QString();

@@ -52,13 +52,9 @@ void DragControls::draw_frame() {
   const double right = right_degrees_, down = down_degrees_;
   right_degrees_ = down_degrees_ = 0;
   if (right == 0 && down == 0) return;
-  window_.confirm_entries();
-  WindowState& s = window_.state();
-  if (!s.computed()) return;
-  if (const auto problem = check_inputs(s.inputs)) {
-    window_.show_problem(*problem);
-    return;
-  }
+  WindowState* drawable = window_.drawable_state();
+  if (!drawable) return;
+  WindowState& s = *drawable;
   const auto turned = turn_by_hand(s.last->frame, s.inputs.direction_kind, right, down);
   if (!turned) return;
   if (!recorded_) s.history.record(s.orientation());

@@ -2,10 +2,12 @@
 // rule when focus leaves it or before any action reads the inputs; a box whose text is not a
 // clean number is marked with the value actually used; the four-index row sets the direction.
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "app/crystal_controls.h"
 #include "app/form1stereo.h"
 #include "geometry/index_arithmetic.h"
+#include "geometry/input_check.h"
 #include "model/text_rules.h"
 
 namespace kyrenite {
@@ -62,6 +64,14 @@ void Form1Stereo::connect_entry_checks() {
   for (QLineEdit* box : ui_.style_boxes) box->setReadOnly(true);
 }
 
+void Form1Stereo::mark_entries() {
+  const auto remark = [](QLineEdit* box) {
+    if (!box->toolTip().isEmpty()) mark_unclean_number(*box);
+  };
+  for (QLineEdit* box : ui_.value_boxes()) remark(box);
+  for (QLineEdit* box : ui_.four_index_boxes()) remark(box);
+}
+
 void Form1Stereo::on_four_index_enter() {
   const TypedFourIndices typed{box_number(ui_.hhex), box_number(ui_.khex), box_number(ui_.jhex),
                                box_number(ui_.lhex)};
@@ -85,7 +95,24 @@ void Form1Stereo::on_four_index_enter() {
   update_hex_display();
 }
 
+WindowState& Form1Stereo::state() {
+  if (!confirming_) confirm_entries();
+  return state_;
+}
+
+WindowState* Form1Stereo::drawable_state() {
+  WindowState& s = state();
+  if (!s.computed()) return nullptr;
+  if (const auto problem = check_inputs(s.inputs)) {
+    show_problem(*problem);
+    return nullptr;
+  }
+  return &s;
+}
+
 void Form1Stereo::confirm_entries() {
+  // Confirming reads the state itself (the space group reads the cell).
+  const QScopedValueRollback confirming(confirming_, true);
   const auto value_boxes = ui_.value_boxes();
   for (int i = 0; i < static_cast<int>(value_boxes.size()); ++i) {
     if (value_boxes[i]->isModified()) on_value_enter(i);

@@ -50,7 +50,6 @@ ExportAction::ExportAction(Form1Stereo& window) : QObject(&window), window_(wind
 }
 
 void ExportAction::on_save() {
-  window_.confirm_entries();
   QString filter;
   const QString path =
       QFileDialog::getSaveFileName(&window_, tr("図を保存（PNG は 300 dpi）"), "kyrenite.svg",

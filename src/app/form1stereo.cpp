@@ -115,6 +115,7 @@ void Form1Stereo::retranslate() {
   if (!state_.computed()) canvas_->set_hint(tr("「計算」を押すとステレオ投影図を描きます"));
   if (!ui_.面方位投影->isChecked()) set_direction_captions(false);
   if (message_text_) message_->setText(message_text_());
+  mark_entries();
   emit retranslated();
   fit_captions(*this);
 }
@@ -263,8 +264,7 @@ void Form1Stereo::open_crystal_on_main_screen(const QString& path) {
 }
 
 bool Form1Stereo::recompute() {
-  confirm_entries();
-  if (const auto problem = check_inputs(state_.inputs)) {
+  if (const auto problem = check_inputs(state().inputs)) {
     show_problem(*problem);
     return false;
   }

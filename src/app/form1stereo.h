@@ -35,7 +35,14 @@ class Form1Stereo : public QWidget {
   explicit Form1Stereo(QWidget* parent = nullptr);
   ~Form1Stereo() override;
 
-  WindowState& state() { return state_; }
+  // What the window holds, with every value typed since its last confirmation confirmed first
+  // by the Enter rule: no reader ever sees a stale value.
+  WindowState& state();
+  // The same, when it can draw: a picture is shown and the inputs pass the check. Otherwise the
+  // problem is shown in the window and there is none.
+  WindowState* drawable_state();
+  // What the window holds this moment, typed values not yet confirmed left aside: for observers.
+  const WindowState& held_state() const { return state_; }
   DisplayList& canvas_list();
   CanvasWidget& canvas() { return *canvas_; }
   const TwipsScale& scale() const { return scale_; }
@@ -61,9 +68,6 @@ class Form1Stereo : public QWidget {
   // Typing or stepping an index starts from what the boxes show, not from a drag's exact value.
   void settle_direction();
 
-  // Confirms, by the Enter rule, every value box edited since its last confirmation, so that an
-  // action never reads a stale value. Every handler that reads the inputs calls it first.
-  void confirm_entries();
   void show_main_screen();
   // Ends the program at once, as 終了 does: nothing is asked and nothing is saved.
   void quit();
@@ -135,6 +139,10 @@ class Form1Stereo : public QWidget {
   void on_value_enter(int value_box);
   void on_four_index_enter();
   void connect_entry_checks();
+  // Confirms, by the Enter rule, every value box edited since its last confirmation.
+  void confirm_entries();
+  // Writes the marks on boxes whose text is not a clean number again, in the current language.
+  void mark_entries();
   void on_index_step(Stepper& bar, int axis, QLineEdit* box);
   void read_options();
   void on_font_step();
@@ -154,6 +162,7 @@ class Form1Stereo : public QWidget {
   std::function<QString()> message_text_;
   CrystalControls* crystal_ = nullptr;
   bool main_screen_ = false;
+  bool confirming_ = false;
 };
 
 }  // namespace kyrenite

@@ -34,7 +34,6 @@ void OrientationControls::on_step(bool back) {
 }
 
 void OrientationControls::on_reset() {
-  window_.confirm_entries();
   WindowState& s = window_.state();
   if (!s.computed()) return;
   const ViewOrientation reset{{window_.shown_direction(), Turn{}}, false};

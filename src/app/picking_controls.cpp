@@ -20,19 +20,9 @@ PickingControls::PickingControls(Form1Stereo& window) : QObject(&window), window
   connect(window.ui().Command2, &QPushButton::clicked, this, [this] { on_turn_click(); });
 }
 
-// Values entered since the last computation may be unusable; say so instead of ignoring the press.
-bool PickingControls::inputs_usable() {
-  window_.confirm_entries();
-  if (!window_.state().computed()) return false;
-  if (const auto problem = check_inputs(window_.state().inputs)) {
-    window_.show_problem(*problem);
-    return false;
-  }
-  return true;
-}
-
 void PickingControls::on_canvas_press(double x_twips, double y_twips) {
-  if (!inputs_usable()) return;
+  // Values entered since the last computation may be unusable: that is said, not ignored.
+  if (!window_.drawable_state()) return;
   WindowState& s = window_.state();
   // The press position is single precision, as the canvas reports it.
   const double x = static_cast<float>(x_twips), y = static_cast<float>(y_twips);
@@ -49,7 +39,7 @@ void PickingControls::on_canvas_press(double x_twips, double y_twips) {
 }
 
 void PickingControls::on_turn_click() {
-  if (!inputs_usable()) return;
+  if (!window_.drawable_state()) return;
   WindowState& s = window_.state();
   const auto turn = turn_to_picked(s.inputs.turn, s.pointed);
   if (!turn) return;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/core_for_qt.h"
-
 #include <QObject>
+
+#include "app/core_for_qt.h"
 
 namespace kyrenite {
 
@@ -17,7 +17,6 @@ class PickingControls : public QObject {
  private:
   void on_canvas_press(double x_twips, double y_twips);
   void on_turn_click();
-  bool inputs_usable();
 
   Form1Stereo& window_;
 };

@@ -46,7 +46,6 @@ PrintAction::PrintAction(Form1Stereo& window) : QObject(&window), window_(window
 }
 
 void PrintAction::on_click() {
-  window_.confirm_entries();
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(kPrinterDpi);
   // Without a printer the dialog can still print to a PDF file.

@@ -57,9 +57,9 @@ bool RotationControls::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RotationControls::on_tilt(Tilt tilt) {
-  window_.confirm_entries();
-  WindowState& s = window_.state();
-  if (!s.computed()) return;
+  WindowState* drawable = window_.drawable_state();
+  if (!drawable) return;
+  WindowState& s = *drawable;
   const TiltOutcome outcome = tilt_view(s.inputs, s.last->frame, tilt);
   if (!outcome.done()) {
     if (outcome.problem) {

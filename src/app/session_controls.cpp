@@ -75,7 +75,6 @@ SessionControls::SessionControls(Form1Stereo& window) : QObject(&window), window
 }
 
 void SessionControls::on_save() {
-  window_.confirm_entries();
   QString path = QFileDialog::getSaveFileName(&window_, tr("セッションを保存"),
                                               "kyrenite-session.json", session_filter());
   if (path.isEmpty()) return;

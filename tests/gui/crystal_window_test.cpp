@@ -79,7 +79,7 @@ bool has_pole(const Projection& drawn, int h, int k, int l) {
 }
 
 int group_number(Form1Stereo& window) {
-  const auto* group = window.state().inputs.space_group;
+  const auto* group = window.held_state().inputs.space_group;
   return group ? group->number : 0;
 }
 

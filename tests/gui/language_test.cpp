@@ -4,15 +4,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "app/caption_fit.h"
 #include "app/main_window.h"
+#include "app/session_controls.h"
 #include "app/window_language.h"
 #include "app/window_main.h"
 #include "window_support.h"
@@ -37,6 +41,52 @@ void cancel_next_dialog() {
   QTimer::singleShot(200, [] {
     if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
   });
+}
+
+// Whether a text holds kana or kanji, which an English window shows only in data (a crystal's
+// name), never in its own texts.
+bool has_japanese(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3040 && u <= 0x30ff) || (u >= 0x4e00 && u <= 0x9fff)) return true;
+  }
+  return false;
+}
+
+// Every text the window shows of its own: captions, titles, tooltips and the menus' entries,
+// keyed by where they stand.
+QMap<QString, QString> shown_texts(const QWidget& top) {
+  QMap<QString, QString> texts;
+  const auto keep = [&texts](const QObject& owner, const char* what, const QString& text) {
+    if (!text.isEmpty()) texts.insert(owner.objectName() + "/" + what, text);
+  };
+  for (const QWidget* widget : top.findChildren<QWidget*>()) {
+    if (widget->objectName().isEmpty()) continue;
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget))
+      keep(*widget, "text", button->text());
+    if (auto* label = qobject_cast<const QLabel*>(widget)) keep(*widget, "text", label->text());
+    if (auto* frame = qobject_cast<const QGroupBox*>(widget))
+      keep(*widget, "title", frame->title());
+    keep(*widget, "tip", widget->toolTip());
+  }
+  for (const QAction* action : top.findChildren<QAction*>()) {
+    if (action->objectName().isEmpty()) continue;
+    keep(*action, "text", action->text());
+    keep(*action, "tip", action->toolTip());
+  }
+  for (const QMenu* menu : top.findChildren<QMenu*>()) keep(*menu, "title", menu->title());
+  return texts;
+}
+
+// The texts of `texts` that are still Japanese, for a window that speaks English. The choice of
+// Japanese names itself in Japanese in every language.
+QStringList japanese_among(const QMap<QString, QString>& texts) {
+  QStringList found;
+  for (auto it = texts.begin(); it != texts.end(); ++it) {
+    if (it.key().startsWith("japanese_action/")) continue;
+    if (has_japanese(it.value())) found << it.key() + ": " + it.value();
+  }
+  return found;
 }
 
 }  // namespace
@@ -85,6 +135,42 @@ class LanguageTest : public QObject {
     switch_to(Language::en);
     QCOMPARE(caption(window, "ウルフネット"), QString("Wulff net on"));
     QCOMPARE(caption(window, "投影方位l"), QString("w"));
+  }
+
+  // Switched at run time, every widget, tooltip and menu entry speaks English, and coming back
+  // to Japanese restores every text exactly; a session saved in English does the same.
+  void every_text_follows_a_switch_at_run_time() {
+    MainWindow main;
+    Form1Stereo& window = main.form();
+    main.show();
+    window.show_main_screen();
+    window.recompute();
+    const QMap<QString, QString> japanese = shown_texts(main);
+    QVERIFY(japanese.size() > 80);
+    for (const char* name : {"消滅則", "ラベル整理", "上線表記", "計算", "Frame3"})
+      QVERIFY2(japanese.contains(QString::fromUtf8(name) + "/text") ||
+                   japanese.contains(QString::fromUtf8(name) + "/title"),
+               name);
+    switch_to(Language::en);
+    const QMap<QString, QString> english = shown_texts(main);
+    QStringList changed_keys;
+    for (const QString& key : english.keys() + japanese.keys())
+      if (english.contains(key) != japanese.contains(key)) changed_keys << key;
+    QVERIFY2(changed_keys.isEmpty(), qPrintable(changed_keys.join(", ")));
+    const QStringList left = japanese_among(english);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join("\n")));
+    switch_to(Language::ja);
+    QCOMPARE(shown_texts(main), japanese);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("english.json");
+    switch_to(Language::en);
+    QVERIFY(!save_window_session(window, path));
+    switch_to(Language::ja);
+    QVERIFY(!open_window_session(window, path));
+    QCoreApplication::processEvents();
+    const QStringList after_session = japanese_among(shown_texts(main));
+    QVERIFY2(after_session.isEmpty(), qPrintable(after_session.join("\n")));
   }
 
   void refusals_follow_the_language() {

@@ -104,7 +104,9 @@ class ParameterEntryTest : public QObject {
     Form1Stereo window;
     open_main_screen(window);
     type_into(window, "Map径", "5", false);
-    QCOMPARE(window.state().inputs.map_diameter, 20.0);
+    QCOMPARE(window.held_state().inputs.map_diameter, 20.0);
+    // Anything that reads the inputs confirms the typed value first.
+    QCOMPARE(window.state().inputs.map_diameter, 5.0);
   }
 
   void a_hexagonal_cell_shows_four_indices() {
