@@ -42,7 +42,10 @@ bool near(const Mat33& a, const Mat33& b, double tolerance) {
   return true;
 }
 
-OrientationDialog* open_dialog(Form1Stereo& window) {
+// Orientation… over the main screen's first picture.
+OrientationDialog* open_dialog_on_first_picture(Form1Stereo& window) {
+  kyrenite::testing::open_main_screen(window);
+  click(window, "計算");
   window.findChild<QAction*>("orientation_action")->trigger();
   return window.findChild<OrientationDialog*>("orientation_dialog");
 }
@@ -98,11 +101,9 @@ class EulerControlsTest : public QObject {
 
   void euler_angles_typed_turn_the_view_and_undo_returns() {
     Form1Stereo window;
-    kyrenite::testing::open_main_screen(window);
-    click(window, "計算");
-    const Mat33 before = shown_orientation(window);
-    OrientationDialog* dialog = open_dialog(window);
+    OrientationDialog* dialog = open_dialog_on_first_picture(window);
     QVERIFY(dialog);
+    const Mat33 before = shown_orientation(window);
     // The boxes start from the view's own orientation.
     const EulerAngles now = euler_from_matrix(before);
     QCOMPARE(dialog->findChild<QLineEdit*>("euler_Phi")->text().toDouble(), now.Phi);
@@ -124,10 +125,9 @@ class EulerControlsTest : public QObject {
 
   void a_matrix_that_is_no_rotation_is_named_and_changes_nothing() {
     Form1Stereo window;
-    kyrenite::testing::open_main_screen(window);
-    click(window, "計算");
+    OrientationDialog* dialog = open_dialog_on_first_picture(window);
+    QVERIFY(dialog);
     const Mat33 before = shown_orientation(window);
-    OrientationDialog* dialog = open_dialog(window);
     dialog->findChild<QTabWidget*>()->setCurrentIndex(1);
     type_box(*dialog, "matrix_11", "-1");  // a mirror
     press(*dialog, QDialogButtonBox::Ok);
@@ -146,9 +146,8 @@ class EulerControlsTest : public QObject {
 
   void copy_puts_the_whole_orientation_on_the_clipboard() {
     Form1Stereo window;
-    kyrenite::testing::open_main_screen(window);
-    click(window, "計算");
-    OrientationDialog* dialog = open_dialog(window);
+    OrientationDialog* dialog = open_dialog_on_first_picture(window);
+    QVERIFY(dialog);
     QApplication::clipboard()->clear();
     QTest::mouseClick(dialog->findChild<QPushButton*>("copy_orientation"), Qt::LeftButton);
     const QString text = QApplication::clipboard()->text();
