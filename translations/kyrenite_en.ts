@@ -417,4 +417,50 @@
         <translation>Back to the h k l direction, with no in-plane turn</translation>
     </message>
 </context>
+<context>
+    <name>kyrenite::EulerControls</name>
+    <message>
+        <source>向き（オイラー角）…</source>
+        <translation>Orientation (Euler angles)…</translation>
+    </message>
+    <message>
+        <source>Bunge のオイラー角 φ1 Φ φ2（度）。受動: 結晶の座標 = g · 試料の座標。試料: X 右、Y 上、Z 手前。結晶: x ∥ a、z ∥ c*（六方晶も）</source>
+        <translation>Bunge Euler angles φ1 Φ φ2 (degrees). Passive: crystal coordinates = g · sample coordinates. Sample: X right, Y up, Z towards you. Crystal: x ∥ a, z ∥ c* (hexagonal cells too)</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::OrientationDialog</name>
+    <message>
+        <source>向き</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>オイラー角（Bunge、度）</source>
+        <translation>Euler angles (Bunge, degrees)</translation>
+    </message>
+    <message>
+        <source>行列 g（行ごと）</source>
+        <translation>Matrix g (by rows)</translation>
+    </message>
+    <message>
+        <source>受動の向き: 結晶の座標 = g · 試料の座標。試料: X 右、Y 上、Z 手前。結晶: x ∥ a、z ∥ c*（六方晶も）</source>
+        <translation>Passive orientation: crystal coordinates = g · sample coordinates. Sample: X right, Y up, Z towards you. Crystal: x ∥ a, z ∥ c* (hexagonal cells too)</translation>
+    </message>
+    <message>
+        <source>文字でコピー</source>
+        <translation>Copy as text</translation>
+    </message>
+    <message>
+        <source>角度はどれも数で書いてください</source>
+        <translation>Write each angle as a number</translation>
+    </message>
+    <message>
+        <source>g の成分はどれも数で書いてください</source>
+        <translation>Write each element of g as a number</translation>
+    </message>
+    <message>
+        <source>g は行が正規直交で行列式が +1 の回転にしてください（誤差 1e-6 まで）</source>
+        <translation>g must be a rotation: orthonormal rows and determinant +1 (within 1e-6)</translation>
+    </message>
+</context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/controllers.h"
 
 #include "app/drag_controls.h"
+#include "app/euler_controls.h"
 #include "app/export_action.h"
 #include "app/form1stereo.h"
 #include "app/measure_controls.h"
@@ -20,6 +21,7 @@ void attach_controllers(Form1Stereo& window) {
   new PickingControls(window);
   new DragControls(window);
   new OrientationControls(window);
+  new EulerControls(window);
   new MeasureControls(window);
   new PrinterControls(window);
   new PrintAction(window);

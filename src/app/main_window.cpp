@@ -46,6 +46,7 @@ void MainWindow::build_menus() {
 
   view_ = menuBar()->addMenu(QString());
   view_->addAction(form_action("wulff_net_action"));
+  view_->addAction(form_action("orientation_action"));
   language_ = view_->addMenu(QString());
   auto* languages = new QActionGroup(this);
   // Each language is named in itself, so it can be found whichever is shown.

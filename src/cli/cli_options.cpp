@@ -6,6 +6,7 @@
 #include <gemmi/symmetry.hpp>
 #include <iterator>
 
+#include "cli/orientation_options.h"
 #include "crystal/space_group.h"
 #include "geometry/vector_functions.h"
 #include "session/session_file.h"
@@ -18,17 +19,6 @@ constexpr int kMinLabelSize = 1;
 constexpr int kMaxLabelSize = 50;
 
 std::string quoted(const std::string& text) { return "'" + text + "'"; }
-
-// The whole text must be one finite number; "+" is allowed before it.
-std::optional<double> parse_number(const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  if (first != last && *first == '+') ++first;
-  double value = 0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
 
 class Reader {
  public:
@@ -121,6 +111,16 @@ std::optional<std::string> apply_session_file(const std::string& path, Language 
 
 }  // namespace
 
+std::optional<double> parse_number(const std::string& text) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  if (first != last && *first == '+') ++first;
+  double value = 0;
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end != last || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 Session session_of(const ProjectionArgs& args, const ProjectionSettings& settings) {
   Session session;
   session.inputs = settings.inputs;
@@ -146,11 +146,13 @@ CLI::Option* add_lattice_option(CLI::App& command, std::vector<std::string>& lat
 
 void add_projection_options(CLI::App& command, ProjectionArgs& args) {
   const CLI::Option* lattice = add_lattice_option(command, args.lattice);
-  command
-      .add_option("--direction", args.direction,
-                  "H K L: indices of the projection direction, negatives allowed; default 1 0 0")
-      ->expected(3)
-      ->type_name("NUMBER");
+  CLI::Option* direction =
+      command
+          .add_option(
+              "--direction", args.direction,
+              "H K L: indices of the projection direction, negatives allowed; default 1 0 0")
+          ->expected(3)
+          ->type_name("NUMBER");
   command
       .add_option("--direction-kind", args.direction_kind,
                   "plane: the indices are (h k l) of a plane normal; axis: [u v w] of a "
@@ -183,8 +185,10 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
                    "first, and leave out labels that fit nowhere");
   command.add_flag("--overbar", args.overbar,
                    "write negative indices with a bar over the digits instead of a minus sign");
-  command.add_option("--turn", args.turn, "in-plane turn of the view in degrees; default 0")
-      ->type_name("DEG");
+  CLI::Option* turn =
+      command.add_option("--turn", args.turn, "in-plane turn of the view in degrees; default 0")
+          ->type_name("DEG");
+  add_orientation_options(command, args, direction, turn);
   command
       .add_option("--session", args.session,
                   "start from the settings of a session file (saved by the window or by "
@@ -230,6 +234,7 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   s.space_group = settings.crystal.space_group;
   s.allowed_only = settings.crystal.allowed;
   apply_choices(args, settings);
+  if (auto problem = apply_orientation_args(args, s)) return problem;
   if (args.language_given) settings.language = args.language;
   return std::nullopt;
 }

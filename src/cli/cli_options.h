@@ -22,8 +22,9 @@ struct ProjectionArgs {
   std::string direction_kind;  // empty: not given
   std::string show;
   std::string range, diameter, map_diameter, label_size, turn;
-  std::string projection;  // empty: not given, stereographic
-  std::string hemisphere;  // empty: not given, the upper hemisphere
+  std::vector<std::string> euler, matrix;  // the whole orientation instead of direction and turn
+  std::string projection;                  // empty: not given, stereographic
+  std::string hemisphere;                  // empty: not given, the upper hemisphere
   bool symmetric = false;
   bool wulff = false;
   bool declutter = false;
@@ -33,6 +34,9 @@ struct ProjectionArgs {
   Language language = Language::en;   // of the refusals
   bool language_given = false;        // by --lang
 };
+
+// The whole text must be one finite number; "+" is allowed before it.
+std::optional<double> parse_number(const std::string& text);
 
 CLI::Option* add_lattice_option(CLI::App& command, std::vector<std::string>& lattice);
 void add_projection_options(CLI::App& command, ProjectionArgs& args);

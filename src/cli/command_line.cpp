@@ -49,6 +49,9 @@ void define_command_line(CLI::App& app, CommandLine& request) {
 
   request.angle = add_angle_command(app, request.angle_args);
   add_language_option(*request.angle, request.lang);
+
+  request.orientation = add_orientation_command(app, request.projection, request.json);
+  add_language_option(*request.orientation, request.lang);
 }
 
 std::optional<std::string> window_language_argument(int argc, char** argv) {

@@ -7,10 +7,12 @@
 
 #include "cli/angle_command.h"
 #include "cli/cli_options.h"
+#include "cli/orientation_command.h"
 
 namespace kyrenite {
 
-// What `kyrenite render ...`, `kyrenite table ...` or `kyrenite angle ...` asked for.
+// What `kyrenite render ...`, `kyrenite table ...`, `kyrenite angle ...` or
+// `kyrenite orientation ...` asked for.
 struct CommandLine {
   ProjectionArgs projection;
   std::string file;
@@ -20,9 +22,11 @@ struct CommandLine {
   std::string output;
   std::string lang;  // "ja" or "en"; empty: not given
   AngleArgs angle_args;
+  bool json = false;  // of `kyrenite orientation`
   CLI::App* render = nullptr;
   CLI::App* table = nullptr;
   CLI::App* angle = nullptr;
+  CLI::App* orientation = nullptr;
 };
 
 // Declares the commands and their options on `app`, storing what is parsed into `request`.

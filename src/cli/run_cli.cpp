@@ -14,6 +14,7 @@
 #include "model/display_list.h"
 #include "model/printer_settings.h"
 #include "render/headless_application.h"
+#include "render/orientation_report.h"
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
 #include "scene/conventions.h"
@@ -99,6 +100,8 @@ int run_render(const CommandLine& request, char* program) {
   const Projection projection =
       calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
   DisplayList captioned(kCanvasWidth, kCanvasHeight + kCaptionBand, metrics);
+  // A picture whose orientation was given as one says it back in the same terms.
+  const bool euler = !request.projection.euler.empty() || !request.projection.matrix.empty();
   // The page's header is Japanese, as printed from the window, and a picture's line English,
   // unless --lang or the session asks otherwise.
   const Language page_language = settings.language.value_or(Language::ja);
@@ -110,15 +113,23 @@ int run_render(const CommandLine& request, char* program) {
         crystal_notes(settings.crystal.crystal, settings.inputs.space_group, page_language),
         page_language);
   } else {
-    caption_canvas(canvas, settings.inputs, captioned, line_language);
+    caption_canvas(canvas, settings.inputs, captioned, line_language, euler);
   }
   report(projection.report);
   const DisplayList& picture = request.page ? page : captioned;
-  const std::string about = conventions_line(settings.inputs, line_language);
+  const std::string about = conventions_line(settings.inputs, line_language, euler);
   if (auto error = write_picture(picture, request.file, *format, *dpi, about)) {
     return refuse_input(*error);
   }
   return 0;
+}
+
+int run_orientation(const CommandLine& request) {
+  ProjectionSettings settings;
+  if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
+  const ViewFrame frame = build_view_frame(settings.inputs);
+  std::cout << (request.json ? orientation_json(frame) : orientation_text(frame));
+  return std::cout.flush() ? 0 : 1;
 }
 
 int run_angle(const AngleArgs& args) {
@@ -157,6 +168,7 @@ int run_cli(int argc, char** argv) {
   request.projection.language = language_of(request);
   request.projection.language_given = !request.lang.empty();
   if (request.angle->parsed()) return run_angle(request.angle_args);
+  if (request.orientation->parsed()) return run_orientation(request);
   return request.render->parsed() ? run_render(request, argv[0]) : run_table(request);
 }
 

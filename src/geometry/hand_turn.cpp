@@ -40,13 +40,9 @@ Vec3 turn_view_vector(const Vec3& v, double right_degrees, double down_degrees) 
   return drag_matrix(right_degrees, down_degrees).multiply(v);
 }
 
-std::optional<Orientation> turn_by_hand(const ViewFrame& frame, DirectionKind kind,
-                                        double right_degrees, double down_degrees) {
-  const Mat33 turned =
-      drag_matrix(right_degrees, down_degrees).multiply(view_matrix(frame.rotation, frame.turn));
-  const Basis& basis = kind == DirectionKind::plane ? frame.reciprocal : frame.real;
+std::optional<Orientation> view_from_matrix(const Basis& basis, const Mat33& view) {
   // The projection direction points away from the viewer.
-  const Vec3 towards = turned.row_copy(0);
+  const Vec3 towards = view.row_copy(0);
   const Vec3 along{-towards.x, -towards.y, -towards.z};
   const Vec3 hkl{coef_a(basis, along), coef_b(basis, along), coef_c(basis, along)};
   if (!finite(hkl) || (hkl.x == 0 && hkl.y == 0 && hkl.z == 0)) return std::nullopt;
@@ -54,7 +50,7 @@ std::optional<Orientation> turn_by_hand(const ViewFrame& frame, DirectionKind ki
   // The frame the pipeline will build from these indices differs from the wanted one only by an
   // in-plane turn; that turn is read off the up axes.
   const Rotation rebuilt = calc_rotation_matrix(projection_direction(basis, hkl));
-  const Vec3 up = turned.row_copy(1);
+  const Vec3 up = view.row_copy(1);
   double c = up.dot(rebuilt.CS.row_copy(1));
   double s = up.dot(rebuilt.CS.row_copy(2));
   const double length = std::sqrt(c * c + s * s);
@@ -62,6 +58,13 @@ std::optional<Orientation> turn_by_hand(const ViewFrame& frame, DirectionKind ki
   c /= length;
   s /= length;
   return Orientation{hkl, Turn{c, s}};
+}
+
+std::optional<Orientation> turn_by_hand(const ViewFrame& frame, DirectionKind kind,
+                                        double right_degrees, double down_degrees) {
+  const Mat33 turned =
+      drag_matrix(right_degrees, down_degrees).multiply(view_matrix(frame.rotation, frame.turn));
+  return view_from_matrix(kind == DirectionKind::plane ? frame.reciprocal : frame.real, turned);
 }
 
 }  // namespace kyrenite

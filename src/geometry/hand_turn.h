@@ -18,6 +18,10 @@ struct Orientation {
 // right.
 Mat33 view_matrix(const Rotation& rotation, const Turn& turn);
 
+// The projection indices on `basis` and the in-plane turn whose frame is `view` (rows as
+// view_matrix gives them); nothing when the basis is degenerate.
+std::optional<Orientation> view_from_matrix(const Basis& basis, const Mat33& view);
+
 // A trackball turn of the view in `frame`: `right_degrees` about the screen's vertical axis (the
 // picture's content moves right), `down_degrees` about its horizontal axis (content moves down).
 // The new direction is given as coefficients on the basis of `kind`; nothing when that basis is

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "geometry/euler_orientation.h"
+#include "geometry/view_orientation.h"
+
 namespace kyrenite {
 namespace {
 
@@ -35,17 +38,24 @@ const char* hemisphere_name(Hemisphere hemisphere, bool ja) {
             : "both hemispheres (upper filled, lower open)";
 }
 
+std::string euler_angles(const ProjectionInputs& inputs, bool ja) {
+  const EulerAngles e = euler_from_matrix(view_orientation(build_view_frame(inputs)));
+  return std::string(ja ? "オイラー角 (Bunge、受動、x ∥ a) " : "Euler (Bunge, passive, x ∥ a) ") +
+         index(e.phi1) + " " + index(e.Phi) + " " + index(e.phi2);
+}
+
 }  // namespace
 
-std::string conventions_line(const ProjectionInputs& inputs, Language language) {
+std::string conventions_line(const ProjectionInputs& inputs, Language language, bool euler) {
   const bool ja = language == Language::ja;
   const bool plane = inputs.direction_kind == DirectionKind::plane;
   const Vec3& d = inputs.direction;
   const char* separator = ja ? "、" : ", ";
-  return std::string(projection_name(inputs.projection, ja)) + separator +
-         hemisphere_name(inputs.hemisphere, ja) + separator + (ja ? "中心 " : "centre ") +
-         (plane ? "(" : "[") + index(d.x) + " " + index(d.y) + " " + index(d.z) +
-         (plane ? ")" : "]");
+  const std::string line = std::string(projection_name(inputs.projection, ja)) + separator +
+                           hemisphere_name(inputs.hemisphere, ja) + separator +
+                           (ja ? "中心 " : "centre ") + (plane ? "(" : "[") + index(d.x) + " " +
+                           index(d.y) + " " + index(d.z) + (plane ? ")" : "]");
+  return euler ? line + separator + euler_angles(inputs, ja) : line;
 }
 
 bool has_default_conventions(const ProjectionInputs& inputs) {
@@ -54,14 +64,14 @@ bool has_default_conventions(const ProjectionInputs& inputs) {
 }
 
 void caption_canvas(const DisplayList& canvas, const ProjectionInputs& inputs, DisplayList& picture,
-                    Language language) {
+                    Language language, bool euler) {
   picture.append(canvas);
   picture.FontName = kConventionsFont;
   picture.FontSize = kConventionsFontSize;
   picture.ForeColor = 0;
   picture.CurrentX = kMargin;
   picture.CurrentY = canvas.height() + (kCaptionBand - picture.TextHeight()) / 2;
-  picture.Print({PrintItem(conventions_line(inputs, language), '\n')});
+  picture.Print({PrintItem(conventions_line(inputs, language, euler), '\n')});
 }
 
 }  // namespace kyrenite

@@ -1,0 +1,83 @@
+#include "app/euler_controls.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "app/form1stereo.h"
+#include "app/orientation_dialog.h"
+#include "app/window_action.h"
+#include "geometry/euler_orientation.h"
+#include "geometry/input_check.h"
+#include "geometry/view_orientation.h"
+#include "render/orientation_report.h"
+
+namespace kyrenite {
+
+EulerControls::EulerControls(Form1Stereo& window) : QObject(&window), window_(window) {
+  readout_ = new QLabel(&window);
+  readout_->setObjectName("orientation_readout");
+  readout_->hide();
+  name_readout();
+  connect(&window, &Form1Stereo::retranslated, this, [this] { name_readout(); });
+  connect(&window, &Form1Stereo::recomputed, this, [this] { show_readout(); });
+  connect(&window, &Form1Stereo::main_screen_opening, this, [this] { place_readout(); });
+  auto* action = add_window_action(window, "orientation_action", QKeySequence(Qt::CTRL | Qt::Key_E),
+                                   [] { return tr("向き（オイラー角）…"); });
+  connect(action, &QAction::triggered, this, [this] { on_open(); });
+}
+
+// Beside the menus the readout moves none of the window's laid-out controls.
+void EulerControls::place_readout() {
+  auto* main = qobject_cast<QMainWindow*>(window_.window());
+  if (main == nullptr) return;
+  main->menuBar()->setCornerWidget(readout_, Qt::TopRightCorner);
+  readout_->show();
+}
+
+void EulerControls::name_readout() {
+  readout_->setToolTip(
+      tr("Bunge のオイラー角 φ1 Φ φ2（度）。受動: 結晶の座標 = g · 試料の座標。"
+         "試料: X 右、Y 上、Z 手前。結晶: x ∥ a、z ∥ c*（六方晶も）"));
+}
+
+void EulerControls::show_readout() {
+  const WindowState& s = window_.state();
+  if (!s.computed()) return;
+  const EulerAngles e = euler_from_matrix(view_orientation(s.last->frame));
+  readout_->setText(QString::fromUtf8("φ1 Φ φ2 = %1° %2° %3°")
+                        .arg(e.phi1, 0, 'f', 2)
+                        .arg(e.Phi, 0, 'f', 2)
+                        .arg(e.phi2, 0, 'f', 2));
+}
+
+void EulerControls::on_open() {
+  window_.confirm_entries();
+  const ProjectionInputs& inputs = window_.state().inputs;
+  if (const auto problem = check_inputs(inputs)) {
+    window_.show_problem(*problem);
+    return;
+  }
+  const ViewFrame frame = build_view_frame(inputs);
+  auto* dialog = new OrientationDialog(&window_, view_orientation(frame),
+                                       QString::fromStdString(orientation_text(frame)));
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &OrientationDialog::entered, this, [this](const Mat33& g) { on_entered(g); });
+  dialog->open();
+}
+
+void EulerControls::on_entered(const Mat33& g) {
+  window_.confirm_entries();
+  WindowState& s = window_.state();
+  if (const auto problem = check_inputs(s.inputs)) {
+    window_.show_problem(*problem);
+    return;
+  }
+  const auto view = view_for_orientation(build_view_frame(s.inputs).incident(), g);
+  if (!view) return;
+  if (s.computed()) s.history.record(s.orientation());
+  window_.show_orientation({*view, true});
+}
+
+}  // namespace kyrenite
