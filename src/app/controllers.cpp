@@ -1,5 +1,6 @@
 #include "app/controllers.h"
 
+#include "app/crystal_controls.h"
 #include "app/drag_controls.h"
 #include "app/euler_controls.h"
 #include "app/export_action.h"
@@ -15,7 +16,8 @@
 
 namespace kyrenite {
 
-void attach_controllers(Form1Stereo& window) {
+AttachedControllers attach_controllers(Form1Stereo& window) {
+  auto* crystal = new CrystalControls(window);
   new WulffControls(window);
   new RotationControls(window);
   new PickingControls(window);
@@ -27,6 +29,7 @@ void attach_controllers(Form1Stereo& window) {
   new PrintAction(window);
   new ExportAction(window);
   new SessionControls(window);
+  return {crystal};
 }
 
 }  // namespace kyrenite

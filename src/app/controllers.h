@@ -2,10 +2,17 @@
 
 namespace kyrenite {
 
+class CrystalControls;
 class Form1Stereo;
 
-// Connects the handlers of the Wulff net, rotation, picking, printing and export controls; the
-// controllers live as children of the window.
-void attach_controllers(Form1Stereo& window);
+// The features the window itself calls on; the others only answer its controls and signals.
+struct AttachedControllers {
+  CrystalControls* crystal;
+};
+
+// Makes one controller a feature (crystal, net style, tilting, picking, dragging, orientation,
+// Euler angles, measuring, printer settings, printing, export, sessions), each a child of the
+// window that connects its own handlers.
+AttachedControllers attach_controllers(Form1Stereo& window);
 
 }  // namespace kyrenite

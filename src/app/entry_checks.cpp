@@ -100,14 +100,18 @@ WindowState& Form1Stereo::state() {
   return state_;
 }
 
-WindowState* Form1Stereo::drawable_state() {
-  WindowState& s = state();
-  if (!s.computed()) return nullptr;
-  if (const auto problem = check_inputs(s.inputs)) {
+const ProjectionInputs* Form1Stereo::usable_inputs() {
+  const ProjectionInputs& inputs = state().inputs;
+  if (const auto problem = check_inputs(inputs)) {
     show_problem(*problem);
     return nullptr;
   }
-  return &s;
+  return &inputs;
+}
+
+WindowState* Form1Stereo::drawable_state() {
+  if (!state().computed() || !usable_inputs()) return nullptr;
+  return &state_;
 }
 
 void Form1Stereo::confirm_entries() {
@@ -124,7 +128,7 @@ void Form1Stereo::confirm_entries() {
     }
   }
   // After the cell: a rhombohedral symbol is read on the axes the angles give.
-  crystal_->confirm_space_group();
+  if (crystal_) crystal_->confirm_space_group();  // none while the controllers are made
 }
 
 }  // namespace kyrenite

@@ -9,7 +9,6 @@
 #include "app/orientation_dialog.h"
 #include "app/window_action.h"
 #include "geometry/euler_orientation.h"
-#include "geometry/input_check.h"
 #include "geometry/view_orientation.h"
 #include "render/orientation_report.h"
 
@@ -43,7 +42,7 @@ void EulerControls::name_readout() {
 }
 
 void EulerControls::show_readout() {
-  const WindowState& s = window_.state();
+  const WindowState& s = window_.held_state();
   if (!s.computed()) return;
   const EulerAngles e = euler_from_matrix(view_orientation(s.last->frame));
   readout_->setText(QString::fromUtf8("φ1 Φ φ2 = %1° %2° %3°")
@@ -53,13 +52,9 @@ void EulerControls::show_readout() {
 }
 
 void EulerControls::on_open() {
-  window_.confirm_entries();
-  const ProjectionInputs& inputs = window_.state().inputs;
-  if (const auto problem = check_inputs(inputs)) {
-    window_.show_problem(*problem);
-    return;
-  }
-  const ViewFrame frame = build_view_frame(inputs);
+  const ProjectionInputs* inputs = window_.usable_inputs();
+  if (!inputs) return;
+  const ViewFrame frame = build_view_frame(*inputs);
   auto* dialog = new OrientationDialog(&window_, view_orientation(frame),
                                        QString::fromStdString(orientation_text(frame)));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -68,12 +63,8 @@ void EulerControls::on_open() {
 }
 
 void EulerControls::on_entered(const Mat33& g) {
-  window_.confirm_entries();
+  if (!window_.usable_inputs()) return;
   WindowState& s = window_.state();
-  if (const auto problem = check_inputs(s.inputs)) {
-    window_.show_problem(*problem);
-    return;
-  }
   const auto view = view_for_orientation(build_view_frame(s.inputs).incident(), g);
   if (!view) return;
   if (s.computed()) s.history.record(s.orientation());

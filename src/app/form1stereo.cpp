@@ -19,7 +19,6 @@
 #include "app/stepper.h"
 #include "app/window_action.h"
 #include "app/window_language.h"
-#include "geometry/input_check.h"
 #include "model/constants.h"
 #include "model/text_rules.h"
 #include "render/qt_text_metrics.h"
@@ -131,8 +130,7 @@ void Form1Stereo::connect_handlers() {
     show_main_screen();
   });
   connect_parameter_entry();
-  crystal_ = new CrystalControls(*this);
-  attach_controllers(*this);
+  crystal_ = attach_controllers(*this).crystal;
 }
 
 void Form1Stereo::quit() {
@@ -264,10 +262,7 @@ void Form1Stereo::open_crystal_on_main_screen(const QString& path) {
 }
 
 bool Form1Stereo::recompute() {
-  if (const auto problem = check_inputs(state().inputs)) {
-    show_problem(*problem);
-    return false;
-  }
+  if (!usable_inputs()) return false;
   ui_.ウルフネット->show();
   clear_message();
   state_.last = calc_and_draw(state_.inputs, state_.net, state_.printer.limit_r, canvas_list());

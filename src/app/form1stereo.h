@@ -38,8 +38,10 @@ class Form1Stereo : public QWidget {
   // What the window holds, with every value typed since its last confirmation confirmed first
   // by the Enter rule: no reader ever sees a stale value.
   WindowState& state();
-  // The same, when it can draw: a picture is shown and the inputs pass the check. Otherwise the
-  // problem is shown in the window and there is none.
+  // The inputs, typed values confirmed, when they pass the check; otherwise the problem is shown
+  // in the window and there are none.
+  const ProjectionInputs* usable_inputs();
+  // The state when it can draw: a picture is shown and the inputs are usable.
   WindowState* drawable_state();
   // What the window holds this moment, typed values not yet confirmed left aside: for observers.
   const WindowState& held_state() const { return state_; }

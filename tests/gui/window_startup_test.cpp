@@ -232,6 +232,27 @@ const char* const kHiddenOnMainScreen[] = {"OpeningFrame1",
                                            "ウルフネット制御",
                                            "プリンター設定"};
 
+// What is wrong with the places of the shown, named children of `parent`: one lying outside it,
+// or one whose centre another covers, so that it cannot be seen or reached there (the layout
+// lets controls overlap at their edges, and the arrows lie over the canvas). Counts them in
+// `walked`.
+QStringList placement_problems(const QWidget& parent, int& walked) {
+  QStringList problems;
+  QList<const QWidget*> shown;
+  for (const QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isVisible() && !child->objectName().isEmpty() && !child->isWindow()) shown << child;
+  }
+  for (int i = 0; i < shown.size(); ++i) {
+    const QString name = parent.objectName() + "/" + shown[i]->objectName();
+    if (!parent.rect().contains(shown[i]->geometry())) problems << name + " lies outside";
+    const QWidget* on_top = parent.childAt(shown[i]->geometry().center());
+    if (on_top && on_top != shown[i] && !shown[i]->isAncestorOf(on_top))
+      problems << name + " is covered by " + on_top->objectName();
+  }
+  walked += static_cast<int>(shown.size());
+  return problems;
+}
+
 }  // namespace
 
 class WindowStartupTest : public QObject {
@@ -294,6 +315,31 @@ class WindowStartupTest : public QObject {
     QVERIFY(s.inputs.shown == ShownKind::planes);
     QVERIFY(!s.inputs.symmetric);
     QVERIFY(s.pick_mode == PickMode::zone_axis);
+  }
+
+  // What the layout must achieve, whatever its numbers: on the main screen, and inside each
+  // pop-up frame when it is open, every shown control lies inside its parent and can be seen and
+  // reached at its centre.
+  void shown_controls_lie_inside_their_parents_and_uncovered() {
+    Form1Stereo window;
+    kyrenite::testing::open_main_screen(window);
+    int walked = 0;
+    QStringList problems;
+    QList<QWidget*> parents = window.findChildren<QWidget*>();
+    parents << &window;
+    for (QWidget* parent : parents) {
+      if (parent->isVisible()) problems += placement_problems(*parent, walked);
+    }
+    QVERIFY(walked > 50);
+    for (const char* frame : {"ウルフネット制御", "プリンター設定"}) {
+      auto* popup = kyrenite::testing::control<QWidget>(window, frame);
+      popup->show();
+      int inside = 0;
+      problems += placement_problems(*popup, inside);
+      QVERIFY2(inside > 5, frame);
+      popup->hide();
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
   }
 
   void every_control_stands_where_it_is_laid_out_data() {
