@@ -11,6 +11,7 @@
 #include "app/stepper.h"
 #include "app/window_language.h"
 #include "crystal/crystal_file.h"
+#include "model/shortened_text.h"
 
 namespace kyrenite {
 namespace {
@@ -22,7 +23,7 @@ std::optional<Crystal> session_crystal(const Session& session) {
   auto loaded = load_crystal(session.crystal_file, session.crystal_block);
   if (auto* crystal = std::get_if<Crystal>(&loaded)) return std::move(*crystal);
   Crystal named;
-  named.name = session.crystal_file;
+  named.name = shortened(session.crystal_file);
   named.source = session.crystal_file;
   named.block = session.crystal_block;
   return named;
