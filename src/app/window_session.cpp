@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 #include <gemmi/symmetry.hpp>
 
 #include "app/crystal_controls.h"
@@ -74,7 +75,9 @@ void Form1Stereo::write_printer_to_controls() {
   for (const auto& setting : settings) {
     // The bars hold whole positions in their ranges; the settings keep their exact values.
     const QSignalBlocker quiet(setting.bar);
-    setting.bar->set_position(static_cast<int>(setting.value));
+    const auto [low, high] = std::minmax({setting.bar->top_value(), setting.bar->bottom_value()});
+    const double within = std::clamp(setting.value, double(low), double(high));
+    setting.bar->set_position(static_cast<int>(within));
     write_box(setting.box, setting.value);
   }
 }
