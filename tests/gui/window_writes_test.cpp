@@ -4,8 +4,6 @@
 
 #include <QAction>
 #include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -13,6 +11,7 @@
 #include "app/export_action.h"
 #include "app/session_controls.h"
 #include "control_clicks.h"
+#include "test_settings.h"
 
 using namespace kyrenite;
 using kyrenite::testing::message;
@@ -61,14 +60,8 @@ class WindowWritesTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
-  }
-  void cleanup() {
-    QSettings().clear();
-    QFile::remove(last_session_path());
-  }
+  void initTestCase() { kyrenite::testing::use_test_settings(); }
+  void cleanup() { kyrenite::testing::forget_settings_and_last_session(); }
 
   void a_session_or_a_picture_that_cannot_be_written_is_reported_and_the_old_file_kept_data() {
     QTest::addColumn<QString>("name");
