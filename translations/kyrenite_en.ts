@@ -183,8 +183,8 @@
         <translation>Pictures are saved as SVG, PNG or PDF files (.svg .png .pdf)</translation>
     </message>
     <message>
-        <source>図を保存できませんでした。保存先のフォルダーと名前を確かめてください</source>
-        <translation>The picture could not be saved. Check the folder and the file name</translation>
+        <source>図を保存できませんでした: %1</source>
+        <translation>The picture could not be saved: %1</translation>
     </message>
     <message>
         <source>図を保存（PNG は 300 dpi）</source>

@@ -159,7 +159,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>図を保存できませんでした。保存先のフォルダーと名前を確かめてください</source>
+        <source>図を保存できませんでした: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

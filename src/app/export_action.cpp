@@ -1,6 +1,7 @@
 #include "app/export_action.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -28,7 +29,7 @@ QString with_extension(const QString& path, const QString& filter) {
 
 std::optional<QString> save_canvas_picture(const DisplayList& canvas,
                                            const ProjectionInputs& inputs, const QString& path) {
-  const std::string file = path.toStdString();
+  const std::string file = QFile::encodeName(path).toStdString();
   const auto format = picture_format(file);
   if (!format || *format == PictureFormat::json) {
     return ExportAction::tr("保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）");
@@ -36,9 +37,9 @@ std::optional<QString> save_canvas_picture(const DisplayList& canvas,
   const QtTextMetrics metrics;
   DisplayList picture(canvas.width(), canvas.height() + kCaptionBand, metrics);
   caption_canvas(canvas, inputs, picture, current_language());
-  if (write_picture(picture, file, *format, kPngDpi,
-                    conventions_line(inputs, current_language()))) {
-    return ExportAction::tr("図を保存できませんでした。保存先のフォルダーと名前を確かめてください");
+  if (const auto error = write_picture(picture, file, *format, kPngDpi,
+                                       conventions_line(inputs, current_language()))) {
+    return ExportAction::tr("図を保存できませんでした: %1").arg(QString::fromLocal8Bit(*error));
   }
   return std::nullopt;
 }

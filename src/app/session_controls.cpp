@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -9,7 +10,7 @@
 
 #include "app/form1stereo.h"
 #include "app/window_language.h"
-#include "render/picture_writers.h"
+#include "files/file_output.h"
 #include "session/session_file.h"
 
 namespace kyrenite {
@@ -27,14 +28,16 @@ QAction* window_action(Form1Stereo& window, const char* name) {
 }  // namespace
 
 std::optional<QString> save_window_session(Form1Stereo& window, const QString& path) {
-  if (write_text_file(path.toStdString(), write_session(window.session()))) {
-    return SessionControls::tr("セッションを保存できませんでした: %1").arg(path);
+  const std::string text = write_session(window.session());
+  if (const auto error = write_file(QFile::encodeName(path).toStdString(), text)) {
+    return SessionControls::tr("セッションを保存できませんでした: %1")
+        .arg(QString::fromLocal8Bit(*error));
   }
   return std::nullopt;
 }
 
 std::optional<QString> open_window_session(Form1Stereo& window, const QString& path) {
-  const auto opened = open_session_file(path.toStdString(), Session{});
+  const auto opened = open_session_file(QFile::encodeName(path).toStdString(), Session{});
   if (const auto* problem = std::get_if<SessionProblem>(&opened)) {
     return message_of(*problem);
   }
@@ -96,7 +99,10 @@ void SessionControls::on_open() {
 void SessionControls::on_closing() {
   if (!restore_->isChecked()) return;
   QDir().mkpath(QFileInfo(last_session_path()).path());
-  save_window_session(window_, last_session_path());
+  // The window may still be seen for a moment; an old last session stays as it was.
+  if (const auto failure = save_window_session(window_, last_session_path())) {
+    window_.show_message(*failure);
+  }
 }
 
 void SessionControls::restore_last() {

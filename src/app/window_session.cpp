@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 #include <gemmi/symmetry.hpp>
 
 #include "app/crystal_controls.h"
@@ -11,6 +12,7 @@
 #include "app/stepper.h"
 #include "app/window_language.h"
 #include "crystal/crystal_file.h"
+#include "model/shortened_text.h"
 
 namespace kyrenite {
 namespace {
@@ -22,7 +24,7 @@ std::optional<Crystal> session_crystal(const Session& session) {
   auto loaded = load_crystal(session.crystal_file, session.crystal_block);
   if (auto* crystal = std::get_if<Crystal>(&loaded)) return std::move(*crystal);
   Crystal named;
-  named.name = session.crystal_file;
+  named.name = shortened(session.crystal_file);
   named.source = session.crystal_file;
   named.block = session.crystal_block;
   return named;
@@ -73,7 +75,9 @@ void Form1Stereo::write_printer_to_controls() {
   for (const auto& setting : settings) {
     // The bars hold whole positions in their ranges; the settings keep their exact values.
     const QSignalBlocker quiet(setting.bar);
-    setting.bar->set_position(static_cast<int>(setting.value));
+    const auto [low, high] = std::minmax({setting.bar->top_value(), setting.bar->bottom_value()});
+    const double within = std::clamp(setting.value, double(low), double(high));
+    setting.bar->set_position(static_cast<int>(within));
     write_box(setting.box, setting.value);
   }
 }

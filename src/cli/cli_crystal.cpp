@@ -23,7 +23,7 @@ void add_crystal_options(CLI::App& command, CrystalArgs& args, const CLI::Option
       command
           .add_option("--cif", args.cif,
                       "read the cell and the space group of a crystal from a CIF (small-molecule "
-                      "or mmCIF); a --lattice given after it overrides the cell")
+                      "or mmCIF) of at most 64 MB; a --lattice given after it overrides the cell")
           ->type_name("FILE");
   command.add_option("--block", args.block, "the data block of the CIF to read; default the first")
       ->type_name("NAME")

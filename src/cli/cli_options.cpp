@@ -227,6 +227,9 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   double turn = 0;
   read.number("--turn", args.turn, turn);
   if (read.problem) return read.problem;
+  // A whole number of full turns changes nothing; taken off first, any finite turn stays finite in
+  // radians.
+  turn = std::fmod(turn, 360);
   if (!args.turn.empty()) s.turn = {d_cos(turn), d_sin(turn)};
   if (auto problem = apply_label_size(args.label_size, s)) return problem;
   if (auto problem = apply_crystal_args(args.crystal, c, settings.crystal, args.language))

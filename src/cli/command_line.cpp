@@ -42,7 +42,9 @@ void define_command_line(CLI::App& app, CommandLine& request) {
       "write the pole table (or with --axes the zone-axis table) as CSV: h,k,l,x,y with "
       "x right, y up, primitive radius 100");
   request.table->add_flag("--axes", request.axes, "write the zone-axis table, header u,v,w,x,y");
-  request.table->add_option("-o,--output", request.output, "write to F instead of standard output")
+  request.table
+      ->add_option("-o,--output", request.output,
+                   "write to F instead of standard output (- also means standard output)")
       ->type_name("F");
   add_projection_options(*request.table, request.projection);
   add_language_option(*request.table, request.lang);

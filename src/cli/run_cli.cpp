@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/table_csv.h"
 #include "crystal/crystal_note.h"
+#include "files/file_output.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
 #include "model/display_list.h"
@@ -31,17 +32,30 @@ void report(const RecomputeReport& report) {
   for (const std::string& line : report.messages()) std::cerr << "kyrenite: " << line << '\n';
 }
 
-// Settles the settings and, with --save-session, writes them as a session first.
+// Settles the settings from the options, or says why they cannot be used.
 std::optional<std::string> prepare(const ProjectionArgs& args, ProjectionSettings& settings) {
   if (auto problem = apply_projection_args(args, settings)) return problem;
   if (auto problem = check_inputs(settings.inputs)) {
     return in_language(args.language, problem->message_ja, problem->message_en);
   }
-  if (!args.save_session.empty()) {
-    const std::string text = write_session(session_of(args, settings));
-    if (auto error = write_text_file(args.save_session, text)) return "--save-session: " + *error;
-  }
   return std::nullopt;
+}
+
+// Writes the command's result and, with --save-session, the session after it: both or neither.
+int write_outputs(const FileOutput& result, const ProjectionArgs& args,
+                  const ProjectionSettings& settings) {
+  std::vector<FileOutput> outputs{result};
+  const std::string session =
+      args.save_session.empty() ? std::string() : write_session(session_of(args, settings));
+  if (!args.save_session.empty()) outputs.push_back({args.save_session, session});
+  if (auto error = write_files(outputs)) return refuse_input(*error);
+  return 0;
+}
+
+// What a command prints on the standard output; a failure to print is reported like any other.
+int write_printed(const std::string& text) {
+  if (auto error = write_file("-", text)) return refuse_input(*error);
+  return 0;
 }
 
 // The commands speak English unless --lang asks for Japanese.
@@ -59,12 +73,8 @@ int run_table(const CommandLine& request) {
   report(projection.report);
   const bool hemisphere_column = !request.projection.hemisphere.empty();
   const std::string csv = table_csv(projection.tables, request.axes, hemisphere_column);
-  if (request.output.empty()) {
-    std::cout << csv;
-    return std::cout.flush() ? 0 : 1;
-  }
-  if (auto error = write_text_file(request.output, csv)) return refuse_input(*error);
-  return 0;
+  const std::string target = request.output.empty() ? "-" : request.output;
+  return write_outputs({target, csv}, request.projection, settings);
 }
 
 // Larger pictures would need hundreds of megabytes for one page.
@@ -118,25 +128,23 @@ int run_render(const CommandLine& request, char* program) {
   report(projection.report);
   const DisplayList& picture = request.page ? page : captioned;
   const std::string about = conventions_line(settings.inputs, line_language, euler);
-  if (auto error = write_picture(picture, request.file, *format, *dpi, about)) {
-    return refuse_input(*error);
-  }
-  return 0;
+  const EncodedPicture encoded = encode_picture(picture, *format, *dpi, about);
+  if (encoded.problem)
+    return refuse_input("cannot write " + request.file + ": " + *encoded.problem);
+  return write_outputs({request.file, encoded.bytes}, request.projection, settings);
 }
 
 int run_orientation(const CommandLine& request) {
   ProjectionSettings settings;
   if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
   const ViewFrame frame = build_view_frame(settings.inputs);
-  std::cout << (request.json ? orientation_json(frame) : orientation_text(frame));
-  return std::cout.flush() ? 0 : 1;
+  return write_printed(request.json ? orientation_json(frame) : orientation_text(frame));
 }
 
 int run_angle(const AngleArgs& args) {
   const AngleAnswer answer = answer_angle(args);
   if (answer.problem) return refuse_input(*answer.problem);
-  std::cout << answer.text;
-  return std::cout.flush() ? 0 : 1;
+  return write_printed(answer.text);
 }
 
 }  // namespace
@@ -160,8 +168,7 @@ int run_cli(int argc, char** argv) {
   try {
     app.parse(command_line_arguments(argc, argv));
   } catch (const CLI::CallForHelp&) {
-    std::cout << app.help("", CLI::AppFormatMode::All);
-    return 0;
+    return write_printed(app.help("", CLI::AppFormatMode::All));
   } catch (const CLI::ParseError& error) {
     return refuse_input(error.what());
   }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "crystal/space_group.h"
+#include "model/shortened_text.h"
 
 namespace kyrenite {
 namespace {
@@ -61,7 +62,7 @@ std::string one_line(const std::string& raw) {
 class BlockReader {
  public:
   BlockReader(const gemmi::cif::Block& block, const std::string& source)
-      : block_(block), where_(source + ": data_" + block.name + ": ") {}
+      : block_(block), where_(source + ": data_" + shortened(block.name) + ": ") {}
 
   CrystalProblem problem(const std::string& ja, const std::string& en) const {
     return {where_ + ja, where_ + en};
@@ -78,7 +79,7 @@ class BlockReader {
       }
       values[i] = gemmi::cif::as_number(value->raw);
       if (!std::isfinite(values[i])) {
-        const std::string named = std::string(value->tag) + " '" + value->raw + "'";
+        const std::string named = std::string(value->tag) + " '" + shortened(value->raw) + "'";
         return problem(named + " は数ではありません", named + " is not a number");
       }
     }
@@ -103,12 +104,12 @@ class BlockReader {
   std::string name() const {
     const auto value = first_value(block_, kNameTags);
     const std::string text = value ? one_line(value->raw) : "";
-    return text.empty() ? block_.name : text;
+    return shortened(text.empty() ? block_.name : text);
   }
 
   std::string formula() const {
     const auto value = first_value(block_, kFormulaTags);
-    return value ? one_line(value->raw) : "";
+    return value ? shortened(one_line(value->raw)) : "";
   }
 
  private:

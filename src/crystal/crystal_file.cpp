@@ -1,12 +1,9 @@
 #include "crystal/crystal_file.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gemmi/cif.hpp>
-#include <iterator>
-#include <optional>
 
 #include "crystal/cif_block.h"
+#include "files/file_input.h"
 
 namespace kyrenite {
 namespace {
@@ -15,17 +12,18 @@ CrystalProblem about(const std::string& source, const std::string& ja, const std
   return {source + ": " + ja, source + ": " + en};
 }
 
-std::optional<CrystalProblem> unreadable(const std::string& path) {
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) {
-    return about(path, "ファイルが見つかりません", "no such file");
+CrystalProblem unreadable(const std::string& path, ReadFault fault) {
+  switch (fault) {
+    case ReadFault::missing:
+      return about(path, "ファイルが見つかりません", "no such file");
+    case ReadFault::not_regular:
+      return about(path, "通常のファイルではありません", "is not a regular file");
+    case ReadFault::too_large:
+      return about(path, "大きすぎます（64 MB まで）", "is too large (over 64 MB)");
+    case ReadFault::unreadable:
+      break;
   }
-  // A folder or a device would read as nothing or without end.
-  if (!std::filesystem::is_regular_file(status)) {
-    return about(path, "通常のファイルではありません", "is not a regular file");
-  }
-  return std::nullopt;
+  return about(path, "ファイルを読めません", "cannot be read");
 }
 
 OrProblem<Crystal> crystal_in(const gemmi::cif::Document& document, const std::string& source,
@@ -45,11 +43,9 @@ OrProblem<Crystal> crystal_in(const gemmi::cif::Document& document, const std::s
 }  // namespace
 
 OrProblem<Crystal> load_crystal(const std::string& path, const std::string& block) {
-  if (auto problem = unreadable(path)) return *problem;
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) return about(path, "ファイルを読めません", "cannot be read");
-  return read_crystal(text, path, block);
+  auto text = read_bounded_file(path, kMaxCrystalFileBytes);
+  if (const auto* fault = std::get_if<ReadFault>(&text)) return unreadable(path, *fault);
+  return read_crystal(std::get<std::string>(text), path, block);
 }
 
 OrProblem<Crystal> read_crystal(std::string_view text, const std::string& source,

@@ -118,6 +118,25 @@ InputProblem flat_cell(const Cell& c) {
           " the three axes lie in one plane");
 }
 
+// Components below 0.00001 count as 0, so a length beyond these bounds leaves its axis (or its
+// reciprocal) at zero and nothing to draw.
+constexpr double kShortestLength = 1e-5;
+constexpr double kLongestLength = 1e5;
+
+std::optional<InputProblem> check_length_range(const Cell& c) {
+  for (double length : {c.a, c.b, c.c}) {
+    if (length < kShortestLength || length > kLongestLength) {
+      const std::string lengths = num(c.a) + ", " + num(c.b) + ", " + num(c.c);
+      return problem("cell",
+                     "格子定数 a, b, c = " + lengths +
+                         " は描けません（どれも 0.00001 から 100000 の間にしてください）",
+                     "lattice constants a, b, c = " + lengths +
+                         " cannot be drawn: each must lie between 0.00001 and 100000");
+    }
+  }
+  return std::nullopt;
+}
+
 bool all_finite(const Vec3& v) { return all_finite({v.x, v.y, v.z}); }
 
 // Without the overflow and underflow of the squares that a plain length would risk.
@@ -147,6 +166,7 @@ std::optional<InputProblem> check_cell(const Cell& c) {
   if (on_or_past_flat_limit(c) || !(std::fabs(volume) / c.a / c.b / c.c >= kFlatCell)) {
     return flat_cell(c);
   }
+  if (auto p = check_length_range(c)) return p;
   if (!all_finite(calc_reci_basis(real))) return cell_out_of_range(c);
   return std::nullopt;
 }

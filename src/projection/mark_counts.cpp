@@ -12,6 +12,12 @@ int cells_along(double length, double cell) {
   return static_cast<int>(std::clamp(std::ceil(length / cell), 1.0, double(kMaxCellsPerSide)));
 }
 
+// Clamped while still a double: a box far off the region (or NaN) must not overflow the int.
+int cell_index(double cell, int cells) {
+  if (!(cell > 0)) return 0;
+  return static_cast<int>(std::min(cell, static_cast<double>(cells)));
+}
+
 }  // namespace
 
 MarkCounts::MarkCounts(const Box& region, double cell, const std::vector<Box>& marks)
@@ -49,10 +55,10 @@ int MarkCounts::row_of(double y) const {
 
 int MarkCounts::inside(const Box& box, double own_x, double own_y) const {
   const auto first = [this](double from, double origin, int cells) {
-    return std::clamp(static_cast<int>(std::ceil((from - origin) / cell_)), 0, cells);
+    return cell_index(std::ceil((from - origin) / cell_), cells);
   };
   const auto end = [this](double to, double origin, int cells) {
-    return std::clamp(static_cast<int>(std::floor((to - origin) / cell_)), 0, cells);
+    return cell_index(std::floor((to - origin) / cell_), cells);
   };
   const int c0 = first(box.left, region_.left, columns_),
             c1 = end(box.right, region_.left, columns_);

@@ -1,18 +1,17 @@
 #include "render/picture_writers.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <functional>
 
-#include "render/page_painting.h"
 #include "model/constants.h"
+#include "render/page_painting.h"
 #include "render/replay.h"
 
 namespace kyrenite {
@@ -25,22 +24,63 @@ QSize pixel_size(const DisplayList& list, double dpi) {
                static_cast<int>(std::ceil(list.height() * dpi / kTwipsPerInch)));
 }
 
-std::string file_error(const QSaveFile& file) {
-  return "cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString();
+EncodedPicture made(const QBuffer& buffer) { return {buffer.data().toStdString(), std::nullopt}; }
+
+EncodedPicture failed(const std::string& why) { return {{}, why}; }
+
+EncodedPicture encode_png(const DisplayList& list, double dpi) {
+  QImage image(pixel_size(list, dpi), QImage::Format_RGB32);
+  if (image.isNull()) return failed("the picture is too large for memory");
+  image.fill(Qt::white);
+  const int dots_per_metre = static_cast<int>(std::lround(dpi / kMillimetresPerInch * 1000));
+  image.setDotsPerMeterX(dots_per_metre);
+  image.setDotsPerMeterY(dots_per_metre);
+  {
+    QPainter painter(&image);
+    replay(list, painter, dpi / kTwipsPerInch);
+  }
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return failed("the PNG encoder failed");
+  return made(buffer);
 }
 
-// Opens a temporary file beside `path`, lets `fill` write it and renames it over `path` only when
-// `fill` succeeded; QSaveFile removes the temporary file otherwise.
-WriteError save_atomically(const std::string& path,
-                           const std::function<WriteError(QSaveFile&)>& fill) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return file_error(file);
-  if (WriteError error = fill(file)) {
-    file.cancelWriting();
-    return error;
+EncodedPicture encode_svg(const DisplayList& list, const std::string& about) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    const QSize size = pixel_size(list, kScreenDpi);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setResolution(static_cast<int>(kScreenDpi));
+    generator.setTitle(QStringLiteral("Kyrenite"));
+    if (!about.empty()) generator.setDescription(QString::fromStdString(about));
+    QPainter painter;
+    if (!painter.begin(&generator)) return failed("the SVG generator did not start");
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    replay(list, painter, kScreenDpi / kTwipsPerInch);
+    painter.end();
   }
-  if (!file.commit()) return file_error(file);
-  return std::nullopt;
+  return made(buffer);
+}
+
+EncodedPicture encode_pdf(const DisplayList& list, const std::string& about) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setResolution(static_cast<int>(kPdfDpi));
+    writer.setCreator(QStringLiteral("Kyrenite"));
+    writer.setTitle(about.empty() ? QStringLiteral("Kyrenite")
+                                  : QStringLiteral("Kyrenite: ") + QString::fromStdString(about));
+    const QSizeF millimetres(list.width() / kTwipsPerInch * kMillimetresPerInch,
+                             list.height() / kTwipsPerInch * kMillimetresPerInch);
+    writer.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
+    if (auto problem = paint_page(list, writer)) return failed(*problem);
+  }
+  return made(buffer);
 }
 
 }  // namespace
@@ -59,82 +99,26 @@ std::optional<PictureFormat> picture_format(const std::string& path) {
   return std::nullopt;
 }
 
-WriteError write_picture(const DisplayList& list, const std::string& path, PictureFormat format,
-                         double dpi, const std::string& about) {
+EncodedPicture encode_picture(const DisplayList& list, PictureFormat format, double dpi,
+                              const std::string& about) {
   switch (format) {
     case PictureFormat::svg:
-      return write_svg(list, path, about);
+      return encode_svg(list, about);
     case PictureFormat::png:
-      return write_png(list, path, dpi);
+      return encode_png(list, dpi);
     case PictureFormat::pdf:
-      return write_pdf(list, path, about);
+      return encode_pdf(list, about);
     case PictureFormat::json:
-      return write_json(list, path);
+      return {display_list_json(list), std::nullopt};
   }
-  return std::string("unknown picture format");
+  return failed("unknown picture format");
 }
 
-WriteError write_png(const DisplayList& list, const std::string& path, double dpi) {
-  QImage image(pixel_size(list, dpi), QImage::Format_RGB32);
-  if (image.isNull()) return std::string("the picture is too large for memory");
-  image.fill(Qt::white);
-  const int dots_per_metre = static_cast<int>(std::lround(dpi / kMillimetresPerInch * 1000));
-  image.setDotsPerMeterX(dots_per_metre);
-  image.setDotsPerMeterY(dots_per_metre);
-  {
-    QPainter painter(&image);
-    replay(list, painter, dpi / kTwipsPerInch);
-  }
-  return save_atomically(path, [&image](QSaveFile& file) -> WriteError {
-    if (!image.save(&file, "PNG")) return "cannot encode " + file.fileName().toStdString();
-    return std::nullopt;
-  });
-}
-
-WriteError write_svg(const DisplayList& list, const std::string& path, const std::string& about) {
-  return save_atomically(path, [&list, &about](QSaveFile& file) -> WriteError {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    const QSize size = pixel_size(list, kScreenDpi);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(static_cast<int>(kScreenDpi));
-    generator.setTitle(QStringLiteral("Kyrenite"));
-    if (!about.empty()) generator.setDescription(QString::fromStdString(about));
-    QPainter painter;
-    if (!painter.begin(&generator))
-      return "cannot start an SVG in " + file.fileName().toStdString();
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    replay(list, painter, kScreenDpi / kTwipsPerInch);
-    painter.end();
-    return std::nullopt;
-  });
-}
-
-WriteError write_pdf(const DisplayList& list, const std::string& path, const std::string& about) {
-  return save_atomically(path, [&list, &about](QSaveFile& file) -> WriteError {
-    QPdfWriter writer(&file);
-    writer.setResolution(static_cast<int>(kPdfDpi));
-    writer.setCreator(QStringLiteral("Kyrenite"));
-    writer.setTitle(about.empty() ? QStringLiteral("Kyrenite")
-                                  : QStringLiteral("Kyrenite: ") + QString::fromStdString(about));
-    const QSizeF millimetres(list.width() / kTwipsPerInch * kMillimetresPerInch,
-                             list.height() / kTwipsPerInch * kMillimetresPerInch);
-    writer.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
-    return paint_page(list, writer);
-  });
-}
-
-WriteError write_json(const DisplayList& list, const std::string& path) {
-  return write_text_file(path, display_list_json(list));
-}
-
-WriteError write_text_file(const std::string& path, const std::string& text) {
-  return save_atomically(path, [&text](QSaveFile& file) -> WriteError {
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) return file_error(file);
-    return std::nullopt;
-  });
+WriteError write_picture(const DisplayList& list, const std::string& path, PictureFormat format,
+                         double dpi, const std::string& about) {
+  const EncodedPicture picture = encode_picture(list, format, dpi, about);
+  if (picture.problem) return "cannot write " + path + ": " + *picture.problem;
+  return write_file(path, picture.bytes);
 }
 
 }  // namespace kyrenite

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "model/constants.h"
+
 namespace kyrenite {
 namespace {
 
@@ -78,6 +80,11 @@ class Reader {
 
   bool has(const char* key) const { return find(key) != nullptr; }
 
+  // A rule between values read; `key` is named when it fails.
+  void check(bool holds, const char* key, const std::string& why) {
+    if (!holds) fail(key, why);
+  }
+
   // The keys of a nested object, read with their full dotted name.
   Reader nested(const char* key) {
     const json* value = find(key);
@@ -116,6 +123,11 @@ class Reader {
 };
 
 constexpr double kHuge = 1e300;
+// Enough for a turn typed with three decimals.
+constexpr double kTurnLengthTolerance = 0.01;
+// The map centre stays on the A4 page across, and within the window's own setting (30000 twips)
+// down.
+constexpr double kFurthestCentreY = 30000;
 
 void read_inputs(Reader& read, ProjectionInputs& in) {
   Reader lattice = read.nested("lattice");
@@ -149,6 +161,10 @@ void read_inputs(Reader& read, ProjectionInputs& in) {
   turn.number("cos", in.turn.cos, -1, 1);
   turn.number("sin", in.turn.sin, -1, 1);
   read.adopt(turn);
+  // A turn is a unit vector in the plane; (0, 0) would turn the whole picture into one point.
+  const double length = std::hypot(in.turn.cos, in.turn.sin);
+  read.check(std::fabs(length - 1) <= kTurnLengthTolerance, "turn",
+             "cos and sin are not a unit vector (its length is " + json(length).dump() + ")");
   read.flag("allowed_only", in.allowed_only);
   read.flag("declutter", in.declutter);
   read.flag("overbar", in.overbar);
@@ -176,8 +192,8 @@ void read_net(Reader& read, WulffNet& net) {
 void read_printer(Reader& read, PrinterSettings& printer) {
   Reader r = read.nested("printer");
   r.number("limit_r", printer.limit_r, 0, kHuge);
-  r.number("centre_x", printer.centre_x, -kHuge, kHuge);
-  r.number("centre_y", printer.centre_y, -kHuge, kHuge);
+  r.number("centre_x", printer.centre_x, 0, kA4Width);
+  r.number("centre_y", printer.centre_y, 0, kFurthestCentreY);
   r.whole("font_size", printer.font_size, 1, 100);
   read.adopt(r);
 }

@@ -1,32 +1,34 @@
 #include "session/session_file.h"
 
-#include <fstream>
+#include <cstddef>
 
 #include "crystal/space_group.h"
+#include "files/file_input.h"
 
 namespace kyrenite {
 namespace {
 
 // A session is a few hundred bytes; anything far larger is not one.
-constexpr std::streamsize kMaxSessionBytes = 1 << 20;
+constexpr std::size_t kMaxSessionBytes = 1 << 20;
 
 SessionProblem about_file(const std::string& path, const SessionProblem& problem) {
   return {problem.key, path + ": " + problem.message_ja, path + ": " + problem.message_en};
 }
 
 std::variant<std::string, SessionProblem> read_small_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  const SessionProblem unreadable{"", "読み込めません", "cannot be read"};
-  if (!in) return about_file(path, unreadable);
-  // Reads at most one byte past the limit, so that a huge file is never read whole.
-  std::string text(static_cast<std::size_t>(kMaxSessionBytes) + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) return about_file(path, unreadable);
-  if (static_cast<std::streamsize>(text.size()) > kMaxSessionBytes) {
-    return about_file(path, {"", "大きすぎます", "too large"});
+  auto text = read_bounded_file(path, kMaxSessionBytes);
+  if (const auto* fault = std::get_if<ReadFault>(&text)) {
+    switch (*fault) {
+      case ReadFault::not_regular:
+        return about_file(path, {"", "通常のファイルではありません", "is not a regular file"});
+      case ReadFault::too_large:
+        return about_file(path, {"", "大きすぎます", "too large"});
+      case ReadFault::missing:
+      case ReadFault::unreadable:
+        return about_file(path, {"", "読み込めません", "cannot be read"});
+    }
   }
-  return text;
+  return std::get<std::string>(std::move(text));
 }
 
 }  // namespace

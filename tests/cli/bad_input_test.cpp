@@ -57,6 +57,9 @@ const BadInput kBadInputs[] = {
     {"AnglesThatCloseNoCell", {"--lattice", "1", "1", "1", "60", "60", "150"}, "150"},
     {"ZeroLatticeConstant", {"--lattice", "0", "1", "1", "90", "90", "90"}, "lattice constant a"},
     {"ZeroMapDiameter", {"--map-diameter", "0"}, "0"},
+    {"HugeLatticeConstant",
+     {"--lattice", "1e300", "1", "1", "90", "90", "90"},
+     "lattice constants a, b, c = 1E+300, 1, 1"},
     {"MissingCif", {"--cif", cif("no_such.cif")}, cif("no_such.cif") + ": no such file"},
     {"FolderForACif", {"--cif", KYRENITE_CIF_DIR}, KYRENITE_CIF_DIR},
     {"NotACif", {"--cif", cif("broken_not_cif.cif")}, cif("broken_not_cif.cif")},
@@ -94,6 +97,17 @@ INSTANTIATE_TEST_SUITE_P(Cli, BadInputTest, testing::ValuesIn(kBadInputs),
                          [](const testing::TestParamInfo<BadInput>& case_info) {
                            return std::string(case_info.param.name);
                          });
+
+// Whole turns change nothing, so any finite turn in degrees draws the turn that is left over.
+TEST(LargeInput, AnyFiniteTurnIsWholeTurnsAndTheRest) {
+  const ProcessResult thirty = run_kyrenite({"table", "--turn", "30"});
+  ASSERT_EQ(thirty.status, 0) << thirty.err;
+  EXPECT_EQ(run_kyrenite({"table", "--turn", "390"}).out, thirty.out);
+  const ProcessResult huge = run_kyrenite({"table", "--turn", "1.7e308"});
+  EXPECT_EQ(huge.status, 0) << huge.err;
+  EXPECT_EQ(huge.err, "");
+  EXPECT_NE(huge.out.find('\n'), huge.out.rfind('\n')) << "no rows: " << huge.out;
+}
 
 TEST(BadOutput, UnknownExtensionIsRefusedBeforeAnythingIsDrawn) {
   QTemporaryDir dir;

@@ -16,11 +16,12 @@ struct ProcessResult {
   std::string err;
 };
 
-inline ProcessResult run_kyrenite(const std::vector<std::string>& args) {
+// Runs `args[0]` with the rest as its arguments.
+inline ProcessResult run_program(const std::vector<std::string>& args) {
   QStringList arguments;
-  for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+  for (std::size_t i = 1; i < args.size(); ++i) arguments << QString::fromStdString(args[i]);
   QProcess process;
-  process.start(QStringLiteral(KYRENITE_BINARY), arguments);
+  process.start(QString::fromStdString(args.front()), arguments);
   ProcessResult run;
   if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
     run.err = "did not finish normally";
@@ -30,6 +31,12 @@ inline ProcessResult run_kyrenite(const std::vector<std::string>& args) {
   run.out = process.readAllStandardOutput().toStdString();
   run.err = process.readAllStandardError().toStdString();
   return run;
+}
+
+inline ProcessResult run_kyrenite(const std::vector<std::string>& args) {
+  std::vector<std::string> command{KYRENITE_BINARY};
+  command.insert(command.end(), args.begin(), args.end());
+  return run_program(command);
 }
 
 inline std::string path_in(const QTemporaryDir& dir, const char* name) {

@@ -81,7 +81,7 @@ class PictureWritersTest : public QObject {
     const std::string target = dir.filePath("sub").toStdString();
     QVERIFY(QDir(dir.path()).mkdir("sub"));  // a folder where the file should go
     for (const char* tail : {"", "/missing/x.json"}) {
-      const auto error = kyrenite::write_json(list, target + tail);
+      const auto error = kyrenite::write_picture(list, target + tail, PictureFormat::json);
       QVERIFY(error.has_value());
       QVERIFY(error->find(target + tail) != std::string::npos);
     }

@@ -17,6 +17,7 @@
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
 #include "scene/conventions.h"
+#include "test_settings.h"
 #include "wulffnet/style_stepper.h"
 
 using namespace kyrenite;
@@ -73,14 +74,8 @@ class SessionWindowTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
-  }
-  void cleanup() {
-    QSettings().clear();
-    QFile::remove(last_session_path());
-  }
+  void initTestCase() { kyrenite::testing::use_test_settings(); }
+  void cleanup() { kyrenite::testing::forget_settings_and_last_session(); }
 
   void a_saved_session_opened_in_a_new_window_draws_the_same_picture() {
     QTemporaryDir dir;

@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when a source file includes a header of a library its own library does not link, includes
 # by a relative path, names a Qt header in lower case, or brings Qt into the Qt-free core.
 # Run as: cmake -DSOURCE_DIR=<src> -DLAYER_LINKS="model:|geometry:model|..." -P check_layers.cmake
-set(QT_FREE model crystal session geometry projection wulffnet scene)
+set(QT_FREE model files crystal session geometry projection wulffnet scene)
 
 string(REPLACE "|" ";" entries "${LAYER_LINKS}")
 set(layers "")

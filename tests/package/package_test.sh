@@ -48,7 +48,9 @@ done
 
 if [ -f "$desktop" ]; then
   if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$desktop" >&2 || fail "desktop-file-validate refuses the entry"
+    # Hints too: one more main category puts the program twice in some menus.
+    said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate refuses the entry"
+    [ -z "$said" ] || fail "desktop-file-validate: $said"
   fi
   exec_program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   [ -x "$root/usr/bin/$exec_program" ] || fail "Exec names '$exec_program', not in usr/bin"
