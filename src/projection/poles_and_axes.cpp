@@ -75,6 +75,7 @@ Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Su
                                      AllowedReflection(inputs, frame.turned_reciprocal))
                         : fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing);
   if (inputs.shown == ShownKind::planes) {
+    const InRole as_pole(canvas, Role::pole);
     draw_labelled_marks({canvas, display_placement(inputs.map_diameter)}, tables.poles, inputs,
                         plane_label);
   }
@@ -92,6 +93,7 @@ Fill plot_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Surf
     for (int met = zone_rules_met(e.i, e.j, e.k); met > 0; --met) tables.zones.push_back(entry);
   });
   if (inputs.shown == ShownKind::axes) {
+    const InRole as_axis(canvas, Role::axis);
     draw_labelled_marks({canvas, display_placement(inputs.map_diameter)}, tables.axes, inputs,
                         axis_label);
   }

@@ -5,25 +5,21 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
 
-#include "render/page_painting.h"
 #include "model/constants.h"
+#include "render/page_painting.h"
+#include "render/pixel_size.h"
 #include "render/replay.h"
+#include "render/svg_document.h"
 
 namespace kyrenite {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-
-QSize pixel_size(const DisplayList& list, double dpi) {
-  return QSize(static_cast<int>(std::ceil(list.width() * dpi / kTwipsPerInch)),
-               static_cast<int>(std::ceil(list.height() * dpi / kTwipsPerInch)));
-}
 
 std::string file_error(const QSaveFile& file) {
   return "cannot write " + file.fileName().toStdString() + ": " + file.errorString().toStdString();
@@ -92,23 +88,9 @@ WriteError write_png(const DisplayList& list, const std::string& path, double dp
 }
 
 WriteError write_svg(const DisplayList& list, const std::string& path, const std::string& about) {
-  return save_atomically(path, [&list, &about](QSaveFile& file) -> WriteError {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    const QSize size = pixel_size(list, kScreenDpi);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(static_cast<int>(kScreenDpi));
-    generator.setTitle(QStringLiteral("Kyrenite"));
-    if (!about.empty()) generator.setDescription(QString::fromStdString(about));
-    QPainter painter;
-    if (!painter.begin(&generator))
-      return "cannot start an SVG in " + file.fileName().toStdString();
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    replay(list, painter, kScreenDpi / kTwipsPerInch);
-    painter.end();
-    return std::nullopt;
-  });
+  std::string document;
+  if (WriteError error = svg_document(list, about, document)) return *error + " for " + path;
+  return write_text_file(path, document);
 }
 
 WriteError write_pdf(const DisplayList& list, const std::string& path, const std::string& about) {

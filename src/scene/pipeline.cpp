@@ -44,8 +44,12 @@ Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, do
     canvas.CurrentX = kTraceEndX;
     canvas.CurrentY = kTraceEndY;
   }
-  canvas.Circle(kDisplayCentreX, kDisplayCentreY,
-                single_precision(kDisplayScale * inputs.map_diameter * kPrimitiveRadius));
+  {
+    const InRole as_primitive(canvas, Role::primitive);
+    canvas.Circle(kDisplayCentreX, kDisplayCentreY,
+                  single_precision(kDisplayScale * inputs.map_diameter * kPrimitiveRadius));
+  }
+  const InRole as_centre(canvas, Role::centre);
   canvas.Circle(kDisplayCentreX, kDisplayCentreY, kCentreMarkRadius);
   return result;
 }

@@ -1,5 +1,6 @@
 #include "scene/print_page.h"
 
+#include <utility>
 #include <vector>
 
 #include "model/constants.h"
@@ -67,6 +68,7 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
   const HeaderWords& w = in_language(language, kJapaneseHeader, kEnglishHeader);
   const Cell& c = s.cell;
   const bool plane = s.direction_kind == DirectionKind::plane;
+  const InRole as_header(pr, Role::header);
   pr.CurrentX = 0;
   pr.CurrentY = 0;
   pr.Print({{"  ", '\n'}});
@@ -82,13 +84,15 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
             {s.shown == ShownKind::planes ? w.planes_shown : w.axes_shown, '\n'}});
   // The page always was equal-angle and upper; any other choice is stated under the header, with
   // the notes, in a size that keeps the lines on the paper.
-  std::vector<std::string> lines;
-  if (!has_default_conventions(s)) lines.push_back(conventions_line(s, language));
-  lines.insert(lines.end(), notes.begin(), notes.end());
+  std::vector<std::pair<std::string, Role>> lines;
+  if (!has_default_conventions(s))
+    lines.emplace_back(conventions_line(s, language), Role::conventions);
+  for (const std::string& note : notes) lines.emplace_back(note, Role::note);
   if (lines.empty()) return;
   const double indent = pr.TextWidth(w.indent);
   pr.FontSize = kConventionsFontSize;
-  for (const std::string& line : lines) {
+  for (const auto& [line, role] : lines) {
+    const InRole as_line(pr, role);
     pr.CurrentX = indent;
     pr.Print({{line, '\n'}});
   }
@@ -104,13 +108,24 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
   pr.FontSize = kHeaderFontSize;
   pr.FontName = "MS Mincho";
   print_header(inputs, notes, language, pr);
-  pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.map_diameter * kPrimitiveRadius);
+  {
+    const InRole as_primitive(pr, Role::primitive);
+    pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.map_diameter * kPrimitiveRadius);
+  }
 
   pr.FontSize = settings.font_size;
-  if (inputs.shown == ShownKind::planes)
+  if (inputs.shown == ShownKind::planes) {
+    const InRole as_pole(pr, Role::pole);
     draw_labelled_marks(page, tables.poles, inputs, plane_label);
-  if (inputs.shown == ShownKind::axes) draw_labelled_marks(page, tables.axes, inputs, axis_label);
-  pr.Circle(at.centre_x, at.centre_y, kCentreMarkRadius);
+  }
+  if (inputs.shown == ShownKind::axes) {
+    const InRole as_axis(pr, Role::axis);
+    draw_labelled_marks(page, tables.axes, inputs, axis_label);
+  }
+  {
+    const InRole as_centre(pr, Role::centre);
+    pr.Circle(at.centre_x, at.centre_y, kCentreMarkRadius);
+  }
 
   draw_zone_traces(tables, is_hexagonal(inputs.cell), settings.limit_r, page, inputs.projection,
                    inputs.hemisphere);
