@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "model/constants.h"
-#include "projection/labelled_marks.h"
 #include "projection/plot_coordinates.h"
 #include "projection/zone_traces.h"
 #include "scene/conventions.h"
+#include "scene/layers.h"
 #include "wulffnet/schmidt_net.h"
 
 namespace kyrenite {
@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kHeaderFontSize = 12;
 constexpr double kConventionsFontSize = 9;
-constexpr double kCentreMarkRadius = 30;
 
 // The header's words; the Japanese ones are the program's own, the English ones follow them
 // line by line.
@@ -104,28 +103,14 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
                       const PrinterSettings& settings, Surface& pr,
                       const std::vector<std::string>& notes, Language language) {
   const Target page{pr, printer_placement(inputs.map_diameter, settings), Device::printer};
-  const Placement& at = page.placement;
   pr.FontSize = kHeaderFontSize;
   pr.FontName = "MS Mincho";
   print_header(inputs, notes, language, pr);
-  {
-    const InRole as_primitive(pr, Role::primitive);
-    pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.map_diameter * kPrimitiveRadius);
-  }
+  draw_primitive(page, kPrinterScale * inputs.map_diameter * kPrimitiveRadius);
 
   pr.FontSize = settings.font_size;
-  if (inputs.shown == ShownKind::planes) {
-    const InRole as_pole(pr, Role::pole);
-    draw_labelled_marks(page, tables.poles, inputs, plane_label);
-  }
-  if (inputs.shown == ShownKind::axes) {
-    const InRole as_axis(pr, Role::axis);
-    draw_labelled_marks(page, tables.axes, inputs, axis_label);
-  }
-  {
-    const InRole as_centre(pr, Role::centre);
-    pr.Circle(at.centre_x, at.centre_y, kCentreMarkRadius);
-  }
+  draw_marks(page, tables, inputs);
+  draw_centre(page);
 
   draw_zone_traces(tables, is_hexagonal(inputs.cell), settings.limit_r, page, inputs.projection,
                    inputs.hemisphere);
