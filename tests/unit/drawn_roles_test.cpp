@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "model/constants.h"
@@ -15,7 +14,8 @@
 namespace kyrenite {
 namespace {
 
-// The roles of a list's items in drawing order, each run of one role written once.
+// The roles of a list's items in drawing order, each run of one role written once and marks
+// alternating with their labels written as one pair.
 std::string role_runs(const DisplayList& list) {
   std::string runs;
   const DisplayItem* previous = nullptr;
@@ -24,6 +24,12 @@ std::string role_runs(const DisplayList& list) {
       runs += (runs.empty() ? "" : " ") + std::string(role_name(item.role));
     }
     previous = &item;
+  }
+  for (const std::string pair : {"pole label", "axis label"}) {
+    const std::string twice = pair + " " + pair;
+    for (auto at = runs.find(twice); at != std::string::npos; at = runs.find(twice)) {
+      runs.replace(at, twice.size(), pair);
+    }
   }
   return runs;
 }
@@ -45,7 +51,7 @@ struct RoleCase {
   const char* name;
   std::function<void(SmallScene&)> set_up;
   std::function<const DisplayList&(SmallScene&)> draw;
-  const char* runs;  // a pattern of the role runs
+  const char* runs;  // the role runs, as role_runs writes them
 };
 
 const DisplayList& canvas_of(SmallScene& scene) {
@@ -62,9 +68,9 @@ const DisplayList& page_of(SmallScene& scene) {
 
 const RoleCase kCases[] = {
     {"marks_with_their_labels_between_net_and_traces", [](SmallScene&) {}, canvas_of,
-     "net( pole label)+ trace primitive centre"},
+     "net pole label trace primitive centre"},
     {"axes_shown", [](SmallScene& s) { s.inputs.shown = ShownKind::axes; }, canvas_of,
-     "net( axis label)+ trace primitive centre"},
+     "net axis label trace primitive centre"},
     {"decluttered_labels_after_all_marks",
      [](SmallScene& s) {
        s.inputs.declutter = true;
@@ -72,10 +78,10 @@ const RoleCase kCases[] = {
      },
      canvas_of, "pole label trace primitive centre"},
     {"equal_area_net", [](SmallScene& s) { s.inputs.projection = ProjectionKind::equal_area; },
-     canvas_of, "net( pole label)+ trace primitive centre"},
+     canvas_of, "net pole label trace primitive centre"},
     {"page_header_notes_and_conventions",
      [](SmallScene& s) { s.inputs.hemisphere = Hemisphere::both; }, page_of,
-     "header conventions note primitive( pole label)+ centre trace net"},
+     "header conventions note primitive pole label centre trace net"},
     {"selection_and_pick_over_the_canvas", [](SmallScene&) {},
      [](SmallScene& s) -> const DisplayList& {
        const Projection projection = s.canvas_picture();
@@ -88,14 +94,14 @@ const RoleCase kCases[] = {
        draw_pick(PickMode::free, s.canvas, s.inputs.map_diameter, {30, 40});
        return s.canvas;
      },
-     "net( pole label)+ trace primitive centre selection pick"},
+     "net pole label trace primitive centre selection pick"},
     {"captioned_export", [](SmallScene&) {},
      [](SmallScene& s) -> const DisplayList& {
        s.canvas_picture();
        caption_canvas(s.canvas, s.inputs, s.captioned);
        return s.captioned;
      },
-     "net( pole label)+ trace primitive centre conventions"},
+     "net pole label trace primitive centre conventions"},
 };
 
 class DrawnRoles : public testing::TestWithParam<RoleCase> {};
@@ -104,8 +110,7 @@ TEST_P(DrawnRoles, EachLayerSaysWhatItIs) {
   SmallScene scene;
   GetParam().set_up(scene);
   const DisplayList& list = GetParam().draw(scene);
-  const std::string runs = role_runs(list);
-  EXPECT_TRUE(std::regex_match(runs, std::regex(GetParam().runs))) << runs;
+  EXPECT_EQ(role_runs(list), GetParam().runs);
   for (const DisplayItem& item : list.items()) {
     if (item.role == Role::pole || item.role == Role::centre || item.role == Role::primitive) {
       EXPECT_EQ(item.kind, DisplayItem::Kind::circle) << role_name(item.role);
