@@ -23,7 +23,7 @@ class CanvasWidget : public QWidget {
                QWidget* parent = nullptr);
 
   DisplayList& list() { return list_; }
-  // How much larger than specified the picture is drawn; presses map back through the same scale.
+  // The picture's magnification over its size in twips; presses map back through the same scale.
   void set_zoom(double zoom);
   double zoom() const { return zoom_; }
   double pixels_per_twip() const { return scale_.pixels_per_twip() * zoom_; }

@@ -15,7 +15,7 @@ namespace {
 constexpr double kCanvasLeft = 480, kCanvasTop = 2400;
 // Small enough for any screen, large enough to pick on.
 constexpr double kMinZoom = 0.2;
-constexpr const char* kSpecifiedPlace = "kyreniteSpecifiedPlace";
+constexpr const char* kOwnPlace = "kyreniteOwnPlace";
 
 }  // namespace
 
@@ -35,34 +35,34 @@ void Form1Stereo::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1Stereo::fit_canvas() {
-  // This widget's own specified size: a menu bar above it is not part of it.
-  const QSize specified = inner_size(kWindowWidth, kWindowHeight) - QSize(0, menu_height());
+  // This widget's size at zoom 1: a menu bar above it is not part of it.
+  const QSize unzoomed = inner_size(kWindowWidth, kWindowHeight) - QSize(0, menu_height());
   const double ppt = scale_.pixels_per_twip();
   const double zoom =
-      std::max(kMinZoom, std::min(1 + (width() - specified.width()) / (ppt * kCanvasWidth),
-                                  1 + (height() - specified.height()) / (ppt * kCanvasHeight)));
-  const QRect spec_canvas = scale_.rect(kCanvasLeft, kCanvasTop, kCanvasWidth, kCanvasHeight);
+      std::max(kMinZoom, std::min(1 + (width() - unzoomed.width()) / (ppt * kCanvasWidth),
+                                  1 + (height() - unzoomed.height()) / (ppt * kCanvasHeight)));
+  const QRect unzoomed_canvas = scale_.rect(kCanvasLeft, kCanvasTop, kCanvasWidth, kCanvasHeight);
   const QRect canvas =
       scale_.rect(kCanvasLeft, kCanvasTop, kCanvasWidth * zoom, kCanvasHeight * zoom);
   canvas_->setGeometry(canvas);
   canvas_->set_zoom(zoom);
 
   // Each control's own place is taken the first time it is seen, so rows added later follow too.
-  const int shift = canvas.bottom() - spec_canvas.bottom();
+  const int shift = canvas.bottom() - unzoomed_canvas.bottom();
   for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (child == canvas_ || child->isWindow()) continue;
-    QVariant place = child->property(kSpecifiedPlace);
+    QVariant place = child->property(kOwnPlace);
     if (!place.isValid()) {
       place = child->geometry();
-      child->setProperty(kSpecifiedPlace, place);
+      child->setProperty(kOwnPlace, place);
     }
     const QRect own = place.toRect();
     QRect now = own;
     if (child == ui_.左回転 || child == ui_.右回転) {
       // The side arrows stay at the canvas's edges, at the same height on it.
-      now.moveTop(canvas.top() + static_cast<int>((own.top() - spec_canvas.top()) * zoom));
-      if (child == ui_.右回転) now.moveLeft(own.left() + canvas.right() - spec_canvas.right());
-    } else if (own.top() > spec_canvas.bottom()) {
+      now.moveTop(canvas.top() + static_cast<int>((own.top() - unzoomed_canvas.top()) * zoom));
+      if (child == ui_.右回転) now.moveLeft(own.left() + canvas.right() - unzoomed_canvas.right());
+    } else if (own.top() > unzoomed_canvas.bottom()) {
       now.moveTop(own.top() + shift);
     } else {
       continue;  // above the canvas, or over it as the pop-up frames: left where they are

@@ -11,6 +11,7 @@ DisplayItem DisplayList::with_pen(DisplayItem::Kind kind) const {
   item.width = DrawWidth;
   item.style = DrawStyle;
   item.font = font();
+  item.role = role;
   return item;
 }
 

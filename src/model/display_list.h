@@ -23,6 +23,7 @@ struct DisplayItem {
   Font font;
   int color = 0, width = 1, style = 0;
   bool filled = false;  // a circle filled in its colour
+  Role role = Role::other;
   bool operator==(const DisplayItem&) const = default;
 };
 

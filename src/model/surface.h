@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/label_text.h"
+#include "model/role.h"
 #include "model/text_metrics.h"
 
 namespace kyrenite {
@@ -63,6 +64,8 @@ class Surface {
   int FillStyle = 1;
   double FontSize = 9;
   std::string FontName;
+  // What the items drawn now are; a recording surface keeps it with each item.
+  Role role = Role::other;
 
  protected:
   virtual void clear() = 0;
@@ -76,6 +79,21 @@ class Surface {
   void move_past(const LabelText& label);
 
   const TextMetrics* metrics_;
+};
+
+// Draws in a role while it lives, then gives the surface back the role it had.
+class InRole {
+ public:
+  InRole(Surface& surface, Role role) : surface_(surface), before_(surface.role) {
+    surface.role = role;
+  }
+  ~InRole() { surface_.role = before_; }
+  InRole(const InRole&) = delete;
+  InRole& operator=(const InRole&) = delete;
+
+ private:
+  Surface& surface_;
+  Role before_;
 };
 
 }  // namespace kyrenite

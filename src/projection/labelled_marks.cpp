@@ -31,6 +31,7 @@ void draw_decluttered(const Target& target, const std::vector<TableEntry>& table
     if (!placed[i]) continue;
     dev.CurrentX = placed[i]->x;
     dev.CurrentY = placed[i]->y;
+    const InRole as_label(dev, Role::label);
     dev.PrintLabel(std::move(labels[i]));
   }
 }
@@ -59,6 +60,7 @@ void draw_labelled_marks(const Target& target, const std::vector<TableEntry>& ta
   for (const TableEntry& e : table) {
     draw_mark(dev, 座標変換x(target.placement, e.p.x), 座標変換y(target.placement, e.p.y),
               mark_for(inputs.hemisphere, e.lower));
+    const InRole as_label(dev, Role::label);
     dev.PrintLabel(dev.LayOut(label_of(e, hexagonal), inputs.overbar));
   }
 }

@@ -15,9 +15,10 @@ std::vector<PrintItem> plane_label(const TableEntry& e, bool hexagonal);
 std::vector<PrintItem> axis_label(const TableEntry& e, bool hexagonal);
 using LabelOf = std::vector<PrintItem> (*)(const TableEntry&, bool hexagonal);
 
-// Marks every entry on the target and labels it. As specified, each label starts at its mark's
-// centre, mark and label in table order; with declutter the marks come first and each label
-// takes a free place around its mark (label_placement.h) or is left out.
+// Marks every entry on the target and labels it. By default each label starts at its mark's
+// centre, mark and label in table order, so that no index is ever left out even where labels
+// crowd; with declutter the marks come first and each label takes a free place around its mark
+// (label_placement.h) or is left out.
 void draw_labelled_marks(const Target& target, const std::vector<TableEntry>& table,
                          const ProjectionInputs& inputs, LabelOf label_of);
 

@@ -45,6 +45,7 @@ std::optional<MapPoint> pick_point(PickMode mode, const Tables& tables, double m
 
 void draw_pick(PickMode mode, Surface& canvas, double map_diameter, const MapPoint& picked) {
   const Placement display = display_placement(map_diameter);
+  const InRole as_pick(canvas, Role::pick);
   if (mode == PickMode::zone_axis) {
     canvas.Circle(座標変換x(display, picked.x), 座標変換y(display, picked.y), kPickMarkRadius);
     return;

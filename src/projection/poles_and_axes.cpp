@@ -5,8 +5,6 @@
 
 #include "crystal/reflection_conditions.h"
 #include "geometry/index_arithmetic.h"
-#include "projection/labelled_marks.h"
-#include "projection/plot_coordinates.h"
 
 namespace kyrenite {
 namespace {
@@ -64,38 +62,23 @@ std::size_t table_size_bound(const ProjectionInputs& inputs) {
 
 }  // namespace
 
-Fill plot_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Surface& canvas,
-                      Tables& tables) {
-  canvas.FontSize = inputs.label_size;
+Fill fill_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Tables& tables) {
   tables.poles.clear();
   tables.poles.reserve(table_size_bound(inputs));
   const auto nothing = [](const TableEntry&) {};
-  const Fill fill = inputs.allowed_only
-                        ? fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing,
-                                     AllowedReflection(inputs, frame.turned_reciprocal))
-                        : fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing);
-  if (inputs.shown == ShownKind::planes) {
-    draw_labelled_marks({canvas, display_placement(inputs.map_diameter)}, tables.poles, inputs,
-                        plane_label);
-  }
-  return fill;
+  return inputs.allowed_only ? fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing,
+                                          AllowedReflection(inputs, frame.turned_reciprocal))
+                             : fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing);
 }
 
-Fill plot_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Surface& canvas,
-                    Tables& tables) {
-  canvas.FontSize = inputs.label_size;
+Fill fill_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Tables& tables) {
   tables.axes.clear();
   tables.axes.reserve(table_size_bound(inputs));
   tables.zones.clear();
-  const Fill fill = fill_table(inputs, frame.turned_real, tables.axes, [&](const TableEntry& e) {
+  return fill_table(inputs, frame.turned_real, tables.axes, [&](const TableEntry& e) {
     const int entry = static_cast<int>(tables.axes.size()) - 1;
     for (int met = zone_rules_met(e.i, e.j, e.k); met > 0; --met) tables.zones.push_back(entry);
   });
-  if (inputs.shown == ShownKind::axes) {
-    draw_labelled_marks({canvas, display_placement(inputs.map_diameter)}, tables.axes, inputs,
-                        axis_label);
-  }
-  return fill;
 }
 
 }  // namespace kyrenite

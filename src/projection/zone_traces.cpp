@@ -195,6 +195,7 @@ void draw_zone_traces(const Tables& tables, bool hexagonal, double limit_r, cons
                       ProjectionKind projection, Hemisphere hemisphere) {
   ZoneTracer tracer(tables, limit_r, target);
   Surface& dev = target.surface;
+  const InRole as_trace(dev, Role::trace);
   const int style = dev.DrawStyle;
   for (const int axis : tables.zones) {
     const TableEntry& entry = tables.axes[axis];

@@ -122,6 +122,7 @@ void write_item(std::string& out, const DisplayItem& item) {
   object.number("color", item.color);
   object.number("width", item.width);
   object.number("style", item.style);
+  object.field("role", json_string(role_name(item.role)));
 }
 
 }  // namespace

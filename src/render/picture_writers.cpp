@@ -5,24 +5,20 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
 #include "model/constants.h"
 #include "render/page_painting.h"
+#include "render/pixel_size.h"
 #include "render/replay.h"
+#include "render/svg_document.h"
 
 namespace kyrenite {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
-
-QSize pixel_size(const DisplayList& list, double dpi) {
-  return QSize(static_cast<int>(std::ceil(list.width() * dpi / kTwipsPerInch)),
-               static_cast<int>(std::ceil(list.height() * dpi / kTwipsPerInch)));
-}
 
 EncodedPicture made(const QBuffer& buffer) { return {buffer.data().toStdString(), std::nullopt}; }
 
@@ -46,24 +42,9 @@ EncodedPicture encode_png(const DisplayList& list, double dpi) {
 }
 
 EncodedPicture encode_svg(const DisplayList& list, const std::string& about) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    const QSize size = pixel_size(list, kScreenDpi);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(static_cast<int>(kScreenDpi));
-    generator.setTitle(QStringLiteral("Kyrenite"));
-    if (!about.empty()) generator.setDescription(QString::fromStdString(about));
-    QPainter painter;
-    if (!painter.begin(&generator)) return failed("the SVG generator did not start");
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    replay(list, painter, kScreenDpi / kTwipsPerInch);
-    painter.end();
-  }
-  return made(buffer);
+  std::string document;
+  if (WriteError error = svg_document(list, about, document)) return failed(*error);
+  return {std::move(document), std::nullopt};
 }
 
 EncodedPicture encode_pdf(const DisplayList& list, const std::string& about) {

@@ -253,7 +253,7 @@ void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip) 
 }
 
 void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_twip,
-                  std::size_t first, std::size_t last) {
+                  std::size_t first, std::size_t last, const RoleChange& role_change) {
   static const bool substituted = (install_font_substitutions(), true);
   (void)substituted;
   painter.save();
@@ -274,6 +274,9 @@ void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_
   const auto& items = list.items();
   for (std::size_t i = first; i < last && i < items.size(); ++i) {
     const DisplayItem& item = items[i];
+    if (role_change && (i == first || items[i - 1].role != item.role)) {
+      role_change(painter, item.role);
+    }
     if (pixels) glyphs.flush_before(painter, item.color);
     if (item.kind == DisplayItem::Kind::text) {
       text.draw(painter, pens, item, pixels_per_twip);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <functional>
 
 #include "model/display_list.h"
 
@@ -10,8 +11,12 @@ namespace kyrenite {
 // pixels (logical DPI x device-pixel ratio / 1440), so the picture is sharp at any resolution.
 void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip);
 
+// Told of the role of the items that follow, before the first item and wherever the role
+// changes, with the painter as the replay left it.
+using RoleChange = std::function<void(QPainter&, Role)>;
+
 // The items from `first` up to (not including) `last` only.
 void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_twip,
-                  std::size_t first, std::size_t last);
+                  std::size_t first, std::size_t last, const RoleChange& role_change = {});
 
 }  // namespace kyrenite

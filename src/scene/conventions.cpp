@@ -71,6 +71,7 @@ void caption_canvas(const DisplayList& canvas, const ProjectionInputs& inputs, D
   picture.ForeColor = 0;
   picture.CurrentX = kMargin;
   picture.CurrentY = canvas.height() + (kCaptionBand - picture.TextHeight()) / 2;
+  const InRole as_conventions(picture, Role::conventions);
   picture.Print({PrintItem(conventions_line(inputs, language, euler), '\n')});
 }
 

@@ -6,12 +6,12 @@
 #include "model/constants.h"
 #include "projection/poles_and_axes.h"
 #include "projection/zone_traces.h"
+#include "scene/layers.h"
 #include "wulffnet/schmidt_net.h"
 
 namespace kyrenite {
 namespace {
 
-constexpr double kCentreMarkRadius = 30;
 // Where the canvas's text settings are left once the traces are drawn.
 constexpr double kTraceFontSize = 7;
 constexpr double kTraceEndX = 10, kTraceEndY = 510;
@@ -24,30 +24,40 @@ double single_precision(double value) {
 
 }  // namespace
 
-Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, double limit_r,
-                         Surface& canvas) {
+Projection recompute(const ProjectionInputs& inputs) {
+  Projection result{build_view_frame(inputs), {}, {}};
+  result.report.pole_table_full =
+      fill_plane_poles(inputs, result.frame, result.tables) == Fill::full;
+  result.report.axis_table_full = fill_zone_axes(inputs, result.frame, result.tables) == Fill::full;
+  return result;
+}
+
+void draw_canvas(const Projection& projection, const ProjectionInputs& inputs, const WulffNet& net,
+                 double limit_r, Surface& canvas) {
   const Target display{canvas, display_placement(inputs.map_diameter), Device::canvas};
   canvas.Cls();
   if (net.on) {
     draw_net(inputs.projection, net.style, limit_r, display);
     canvas.mark_underlay();
   }
-  Projection result{build_view_frame(inputs), {}, {}};
-  result.report.pole_table_full =
-      plot_plane_poles(inputs, result.frame, canvas, result.tables) == Fill::full;
-  result.report.axis_table_full =
-      plot_zone_axes(inputs, result.frame, canvas, result.tables) == Fill::full;
-  if (!result.report.axis_table_full) {
-    draw_zone_traces(result.tables, is_hexagonal(inputs.cell), limit_r, display, inputs.projection,
-                     inputs.hemisphere);
+  canvas.FontSize = inputs.label_size;
+  draw_marks(display, projection.tables, inputs);
+  if (!projection.report.axis_table_full) {
+    draw_zone_traces(projection.tables, is_hexagonal(inputs.cell), limit_r, display,
+                     inputs.projection, inputs.hemisphere);
     canvas.FontSize = kTraceFontSize;
     canvas.CurrentX = kTraceEndX;
     canvas.CurrentY = kTraceEndY;
   }
-  canvas.Circle(kDisplayCentreX, kDisplayCentreY,
-                single_precision(kDisplayScale * inputs.map_diameter * kPrimitiveRadius));
-  canvas.Circle(kDisplayCentreX, kDisplayCentreY, kCentreMarkRadius);
-  return result;
+  draw_primitive(display, single_precision(kDisplayScale * inputs.map_diameter * kPrimitiveRadius));
+  draw_centre(display);
+}
+
+Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, double limit_r,
+                         Surface& canvas) {
+  Projection projection = recompute(inputs);
+  draw_canvas(projection, inputs, net, limit_r, canvas);
+  return projection;
 }
 
 }  // namespace kyrenite

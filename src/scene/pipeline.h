@@ -15,9 +15,17 @@ struct Projection {
   RecomputeReport report;
 };
 
-// Recomputes the whole projection and redraws the canvas: the net underneath, the poles and axes
-// with their labels, the zone traces, the primitive and the centre mark. The inputs must have
-// passed check_inputs. limit_r is the radius (twips) above which circles become chains.
+// Recomputes the projection: the view frame, the pole and axis tables and the zone list. Draws
+// nothing. The inputs must have passed check_inputs.
+Projection recompute(const ProjectionInputs& inputs);
+
+// Redraws the canvas from a recompute: the net underneath, the marks of the table shown with
+// their labels, the zone traces, the primitive and the centre mark. limit_r is the radius (twips)
+// above which circles become chains.
+void draw_canvas(const Projection& projection, const ProjectionInputs& inputs, const WulffNet& net,
+                 double limit_r, Surface& canvas);
+
+// A click on 計算: recompute, then redraw the canvas from it.
 Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, double limit_r,
                          Surface& canvas);
 

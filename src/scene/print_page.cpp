@@ -1,12 +1,13 @@
 #include "scene/print_page.h"
 
+#include <utility>
 #include <vector>
 
 #include "model/constants.h"
-#include "projection/labelled_marks.h"
 #include "projection/plot_coordinates.h"
 #include "projection/zone_traces.h"
 #include "scene/conventions.h"
+#include "scene/layers.h"
 #include "wulffnet/schmidt_net.h"
 
 namespace kyrenite {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double kHeaderFontSize = 12;
 constexpr double kConventionsFontSize = 9;
-constexpr double kCentreMarkRadius = 30;
 
 // The header's words; the Japanese ones are the program's own, the English ones follow them
 // line by line.
@@ -67,6 +67,7 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
   const HeaderWords& w = in_language(language, kJapaneseHeader, kEnglishHeader);
   const Cell& c = s.cell;
   const bool plane = s.direction_kind == DirectionKind::plane;
+  const InRole as_header(pr, Role::header);
   pr.CurrentX = 0;
   pr.CurrentY = 0;
   pr.Print({{"  ", '\n'}});
@@ -82,13 +83,15 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
             {s.shown == ShownKind::planes ? w.planes_shown : w.axes_shown, '\n'}});
   // The page always was equal-angle and upper; any other choice is stated under the header, with
   // the notes, in a size that keeps the lines on the paper.
-  std::vector<std::string> lines;
-  if (!has_default_conventions(s)) lines.push_back(conventions_line(s, language));
-  lines.insert(lines.end(), notes.begin(), notes.end());
+  std::vector<std::pair<std::string, Role>> lines;
+  if (!has_default_conventions(s))
+    lines.emplace_back(conventions_line(s, language), Role::conventions);
+  for (const std::string& note : notes) lines.emplace_back(note, Role::note);
   if (lines.empty()) return;
   const double indent = pr.TextWidth(w.indent);
   pr.FontSize = kConventionsFontSize;
-  for (const std::string& line : lines) {
+  for (const auto& [line, role] : lines) {
+    const InRole as_line(pr, role);
     pr.CurrentX = indent;
     pr.Print({{line, '\n'}});
   }
@@ -100,17 +103,14 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
                       const PrinterSettings& settings, Surface& pr,
                       const std::vector<std::string>& notes, Language language) {
   const Target page{pr, printer_placement(inputs.map_diameter, settings), Device::printer};
-  const Placement& at = page.placement;
   pr.FontSize = kHeaderFontSize;
   pr.FontName = "MS Mincho";
   print_header(inputs, notes, language, pr);
-  pr.Circle(at.centre_x, at.centre_y, kPrinterScale * inputs.map_diameter * kPrimitiveRadius);
+  draw_primitive(page, kPrinterScale * inputs.map_diameter * kPrimitiveRadius);
 
   pr.FontSize = settings.font_size;
-  if (inputs.shown == ShownKind::planes)
-    draw_labelled_marks(page, tables.poles, inputs, plane_label);
-  if (inputs.shown == ShownKind::axes) draw_labelled_marks(page, tables.axes, inputs, axis_label);
-  pr.Circle(at.centre_x, at.centre_y, kCentreMarkRadius);
+  draw_marks(page, tables, inputs);
+  draw_centre(page);
 
   draw_zone_traces(tables, is_hexagonal(inputs.cell), settings.limit_r, page, inputs.projection,
                    inputs.hemisphere);

@@ -58,6 +58,7 @@ void draw_selection(const MarkSelection& selection, const Projection& projection
                     double map_diameter, Surface& canvas) {
   if (selection.empty()) return;
   const PenAndPoint before(canvas);
+  const InRole as_selection(canvas, Role::selection);
   canvas.ForeColor = kHighlightColor;
   canvas.DrawWidth = kHighlightWidth;
   canvas.DrawStyle = 0;

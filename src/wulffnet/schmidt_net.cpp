@@ -44,6 +44,7 @@ class SchmidtPainter {
 }  // namespace
 
 void draw_schmidt_net(const NetStyle& s, const Target& target) {
+  const InRole as_net(target.surface, Role::net);
   SchmidtPainter net(target);
   const NetPens pens = net_pens(s, target.device);
   draw_net_axes(pens, target);

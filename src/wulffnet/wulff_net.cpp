@@ -99,6 +99,7 @@ class NetPainter {
 }  // namespace
 
 void draw_wulff_net(const NetStyle& s, double limit_r, const Target& target) {
+  const InRole as_net(target.surface, Role::net);
   NetPainter net(target.placement, limit_r, target.surface);
   const NetPens pens = net_pens(s, target.device);
   draw_net_axes(pens, target);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -45,6 +46,18 @@ inline std::string path_in(const QTemporaryDir& dir, const char* name) {
 
 inline QStringList files_in(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// `kyrenite render NAME options` in a fresh folder: the picture it wrote, or nothing.
+inline QByteArray rendered_picture(const std::vector<std::string>& options, const char* name) {
+  QTemporaryDir dir;
+  const std::string file = path_in(dir, name);
+  std::vector<std::string> args{"render", file};
+  args.insert(args.end(), options.begin(), options.end());
+  const ProcessResult run = run_kyrenite(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  QFile picture(QString::fromStdString(file));
+  return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
 }
 
 // A refusal: status 2, one line on stderr naming the value, nothing on stdout.

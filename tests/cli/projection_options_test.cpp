@@ -61,8 +61,8 @@ TEST(HemisphereColumn, AppearsOnlyWhenTheHemisphereIsGiven) {
 }
 
 // A triclinic cell seen along a general direction: no pole of the lower side coincides by symmetry.
-const std::vector<std::string> kTriclinic{"--lattice", "5.1", "6.3", "7.7", "81", "97", "109",
-                                          "--direction", "1", "2", "3"};
+const std::vector<std::string> kTriclinic{"--lattice", "5.1",         "6.3", "7.7", "81", "97",
+                                          "109",       "--direction", "1",   "2",   "3"};
 
 std::vector<std::string> triclinic(std::vector<std::string> more) {
   more.insert(more.begin(), kTriclinic.begin(), kTriclinic.end());
@@ -111,17 +111,6 @@ TEST(Projection, EqualAreaPutsAPoleAtTheLambertRadiusOfItsAngle) {
   EXPECT_NEAR(std::hypot(equal_angle.x, equal_angle.y), 100 * std::tan(M_PI / 8), 1e-5);
 }
 
-QByteArray render(const std::vector<std::string>& options, const char* name) {
-  QTemporaryDir dir;
-  const std::string file = path_in(dir, name);
-  std::vector<std::string> args{"render", file};
-  args.insert(args.end(), options.begin(), options.end());
-  const ProcessResult run = run_kyrenite(args);
-  EXPECT_EQ(run.status, 0) << run.err;
-  QFile picture(QString::fromStdString(file));
-  return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
-}
-
 std::vector<std::string> texts_of(const QByteArray& json) {
   std::vector<std::string> texts;
   for (const QJsonValue& item : QJsonDocument::fromJson(json).object()["items"].toArray()) {
@@ -141,13 +130,13 @@ bool has_text(const std::vector<std::string>& texts, const std::string& wanted) 
 
 constexpr const char* kEqualAreaBoth =
     "Equal-area (Lambert azimuthal), both hemispheres (upper filled, lower open), centre [1 1 0]";
-const std::vector<std::string> kEqualAreaBothArgs{"--projection", "equal-area", "--hemisphere",
-                                                  "both", "--direction", "1", "1", "0",
-                                                  "--direction-kind", "axis"};
+const std::vector<std::string> kEqualAreaBothArgs{
+    "--projection",     "equal-area", "--hemisphere", "both", "--direction", "1", "1", "0",
+    "--direction-kind", "axis"};
 
 TEST(Conventions, TheCanvasPictureNamesProjectionHemisphereAndCentre) {
-  EXPECT_TRUE(has_text(texts_of(render(kEqualAreaBothArgs, "p.json")), kEqualAreaBoth));
-  EXPECT_TRUE(has_text(texts_of(render({"--hemisphere", "lower"}, "p.json")),
+  EXPECT_TRUE(has_text(texts_of(rendered_picture(kEqualAreaBothArgs, "p.json")), kEqualAreaBoth));
+  EXPECT_TRUE(has_text(texts_of(rendered_picture({"--hemisphere", "lower"}, "p.json")),
                        "Stereographic (equal-angle), lower hemisphere, centre (1 0 0)"));
 }
 
@@ -155,12 +144,12 @@ TEST(Conventions, TheCanvasPictureNamesProjectionHemisphereAndCentre) {
 TEST(Conventions, ThePageStatesThemOnlyWhenTheyDifferFromEqualAngleUpper) {
   std::vector<std::string> page = kEqualAreaBothArgs;
   page.push_back("--page");
-  EXPECT_TRUE(has_text(texts_of(render(page, "p.json")),
+  EXPECT_TRUE(has_text(texts_of(rendered_picture(page, "p.json")),
                        "等積投影 (ランベルト正積方位図法)、両半球 (上半球は塗り、下半球は白抜き)、"
                        "中心 [1 1 0]"));
   page.insert(page.end(), {"--lang", "en"});
-  EXPECT_TRUE(has_text(texts_of(render(page, "p.json")), kEqualAreaBoth));
-  const auto plain = texts_of(render({"--page"}, "p.json"));
+  EXPECT_TRUE(has_text(texts_of(rendered_picture(page, "p.json")), kEqualAreaBoth));
+  const auto plain = texts_of(rendered_picture({"--page"}, "p.json"));
   EXPECT_FALSE(has_text(plain, "半球"));
   EXPECT_FALSE(has_text(plain, "hemisphere"));
 }
@@ -168,15 +157,18 @@ TEST(Conventions, ThePageStatesThemOnlyWhenTheyDifferFromEqualAngleUpper) {
 // A crystal adds one line under the header, naming it and the space group in force.
 TEST(CrystalNote, ThePageNamesTheCrystalAndItsSpaceGroup) {
   const std::string nacl = std::string(KYRENITE_CIF_DIR) + "/nacl.cif";
-  const auto page = texts_of(render({"--page", "--cif", nacl}, "p.json"));
+  const auto page = texts_of(rendered_picture({"--page", "--cif", nacl}, "p.json"));
   EXPECT_TRUE(has_text(page, "結晶: rock salt (Cl Na)、空間群 F m -3 m (225)"));
-  const auto english = texts_of(render({"--page", "--lang", "en", "--cif", nacl}, "p.json"));
+  const auto english =
+      texts_of(rendered_picture({"--page", "--lang", "en", "--cif", nacl}, "p.json"));
   EXPECT_TRUE(has_text(english, "Crystal: rock salt (Cl Na), space group F m -3 m (225)"));
   const auto typed_over = texts_of(
-      render({"--page", "--lang", "en", "--cif", nacl, "--space-group", "1"}, "p.json"));
+      rendered_picture({"--page", "--lang", "en", "--cif", nacl, "--space-group", "1"}, "p.json"));
   EXPECT_TRUE(has_text(typed_over, "Crystal: rock salt (Cl Na), space group P 1 (1)"));
-  EXPECT_FALSE(has_text(texts_of(render({"--page", "--space-group", "225"}, "p.json")), "結晶"));
-  EXPECT_FALSE(has_text(texts_of(render({"--cif", nacl}, "p.json")), "Crystal"));  // the canvas
+  EXPECT_FALSE(
+      has_text(texts_of(rendered_picture({"--page", "--space-group", "225"}, "p.json")), "結晶"));
+  EXPECT_FALSE(
+      has_text(texts_of(rendered_picture({"--cif", nacl}, "p.json")), "Crystal"));  // the canvas
 }
 
 QByteArray utf16be(const char* text) {
@@ -186,10 +178,11 @@ QByteArray utf16be(const char* text) {
 }
 
 TEST(Conventions, SvgAndPdfCarryThemInTheirMetadata) {
-  const QByteArray svg = render(kEqualAreaBothArgs, "p.svg");
+  const QByteArray svg = rendered_picture(kEqualAreaBothArgs, "p.svg");
   EXPECT_TRUE(svg.contains(QByteArray("<desc>") + kEqualAreaBoth + "</desc>"))
       << svg.left(600).toStdString();
-  const QByteArray pdf = render({"--page", "--lang", "en", "--hemisphere", "lower"}, "p.pdf");
+  const QByteArray pdf =
+      rendered_picture({"--page", "--lang", "en", "--hemisphere", "lower"}, "p.pdf");
   // The title is a UTF-16 text string, big-endian after a byte-order mark, with its parentheses
   // escaped; the pieces between them are plain.
   EXPECT_TRUE(pdf.contains("/Title (\xfe\xff" + utf16be("Kyrenite: Stereographic ")));

@@ -80,21 +80,23 @@ std::string piece_offsets(const DisplayItem& item) {
   return out;
 }
 
+// An item as its kind's letter and its role, then its place and size, then its pen.
 std::string item_line(const DisplayItem& item) {
   const std::string pen = " " + std::to_string(item.color) + " " + std::to_string(item.width) +
                           " " + std::to_string(item.style);
+  const std::string role = std::string(" ") + role_name(item.role) + " ";
   switch (item.kind) {
     case DisplayItem::Kind::line:
-      return "L " + number(item.x1) + " " + number(item.y1) + " " + number(item.x2) + " " +
+      return "L" + role + number(item.x1) + " " + number(item.y1) + " " + number(item.x2) + " " +
              number(item.y2) + pen;
     case DisplayItem::Kind::circle:
-      return "C " + number(item.x1) + " " + number(item.y1) + " " + number(item.r) + pen;
+      return "C" + role + number(item.x1) + " " + number(item.y1) + " " + number(item.r) + pen;
     case DisplayItem::Kind::arc:
-      return "A " + number(item.x1) + " " + number(item.y1) + " " + number(item.r) + " " +
+      return "A" + role + number(item.x1) + " " + number(item.y1) + " " + number(item.r) + " " +
              number(item.start) + " " + number(item.end) + pen;
     case DisplayItem::Kind::text:
-      return "T " + number(item.x1) + " " + number(item.y1) + " " + number(item.font.size) + pen +
-             " " + item.font.name + "\t" + item.text + piece_offsets(item);
+      return "T" + role + number(item.x1) + " " + number(item.y1) + " " + number(item.font.size) +
+             pen + " " + item.font.name + "\t" + item.text + piece_offsets(item);
   }
   return {};
 }

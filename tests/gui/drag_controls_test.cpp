@@ -240,20 +240,20 @@ class DragControlsTest : public QObject {
     Form1Stereo window;
     open_main_screen(window);
     click(window, "計算");
-    const QRect specified = window.canvas().geometry();
+    const QRect unzoomed = window.canvas().geometry();
     auto* option_row = kyrenite::testing::control<QWidget>(window, "投影法Frame");
     auto* message = kyrenite::testing::control<QLabel>(window, "入力エラー");
-    const int row_gap = option_row->y() - specified.bottom();
-    const int message_gap = message->y() - specified.bottom();
+    const int row_gap = option_row->y() - unzoomed.bottom();
+    const int message_gap = message->y() - unzoomed.bottom();
     const QPoint upper_arrow = kyrenite::testing::control<QWidget>(window, "上回転")->pos();
 
     window.resize(window.width() + 300, window.height() + 200);
     const QRect grown = window.canvas().geometry();
-    QCOMPARE(grown.topLeft(), specified.topLeft());
-    QVERIFY(grown.width() > specified.width() + 150);
+    QCOMPARE(grown.topLeft(), unzoomed.topLeft());
+    QVERIFY(grown.width() > unzoomed.width() + 150);
     // Proportions kept: the height grew by the same factor as the width.
     QVERIFY(std::abs(double(grown.width()) / grown.height() -
-                     double(specified.width()) / specified.height()) < 0.01);
+                     double(unzoomed.width()) / unzoomed.height()) < 0.01);
     QCOMPARE(option_row->y() - grown.bottom(), row_gap);
     QCOMPARE(message->y() - grown.bottom(), message_gap);
     QCOMPARE(kyrenite::testing::control<QWidget>(window, "上回転")->pos(), upper_arrow);
@@ -274,10 +274,10 @@ class DragControlsTest : public QObject {
     Form1Stereo window;
     open_main_screen(window);
     click(window, "計算");
-    const QRect specified = window.canvas().geometry();
+    const QRect unzoomed = window.canvas().geometry();
     window.resize(window.width() * 2 / 3, window.height() * 2 / 3);
     const QRect shrunk = window.canvas().geometry();
-    QVERIFY(shrunk.width() < specified.width());
+    QVERIFY(shrunk.width() < unzoomed.width());
     QVERIFY(window.rect().contains(shrunk));
     auto* readout = kyrenite::testing::control<QWidget>(window, "入力エラー");
     QVERIFY(readout->geometry().bottom() <= window.height());

@@ -235,7 +235,7 @@ class LanguageTest : public QObject {
     }
   }
 
-  void japanese_captions_that_fit_keep_their_specified_font() {
+  void japanese_captions_that_fit_keep_their_own_font() {
     Form1Stereo window;
     QCOMPARE(control<QWidget>(window, "計算")->font().pointSizeF(), 9.0);
     QCOMPARE(control<QWidget>(window, "格子定数")->font().pointSizeF(), 9.0);

@@ -5,15 +5,74 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "model/display_list.h"
 #include "render/page_painting.h"
+#include "render/pixel_size.h"
+#include "render/replay.h"
+#include "render/svg_document.h"
 
 using kyrenite::DisplayList;
 using kyrenite::PictureFormat;
+using kyrenite::Role;
+
+namespace {
+
+// The picture as one QSvgGenerator draws it, on a white page: the SVG before roles were added.
+QByteArray one_generator_svg(const DisplayList& list) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  const QSize size = kyrenite::pixel_size(list, kyrenite::kScreenDpi);
+  generator.setSize(size);
+  generator.setViewBox(QRect(QPoint(0, 0), size));
+  generator.setResolution(static_cast<int>(kyrenite::kScreenDpi));
+  QPainter painter(&generator);
+  painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+  kyrenite::replay(list, painter, kyrenite::kScreenDpi / kyrenite::kTwipsPerInch);
+  painter.end();
+  return buffer.data();
+}
+
+QString attributes_of(const QXmlStreamAttributes& attributes) {
+  QString out;
+  for (const QXmlStreamAttribute& a : attributes) {
+    out += a.qualifiedName().toString() + "=" + a.value().toString() + " ";
+  }
+  return out;
+}
+
+// Every drawn element in order, with its own attributes, its text and the style of the unclassed
+// group it lies in; the classes of the classed groups go to `classes`.
+QStringList drawn_elements(const QByteArray& svg, QStringList& classes) {
+  QXmlStreamReader xml(svg);
+  QStringList styles{QString()};
+  QStringList drawn;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isEndElement() && xml.name() == QStringLiteral("g")) styles.removeLast();
+    if (!xml.isStartElement()) continue;
+    const QString name = xml.name().toString();
+    if (name == "g") {
+      const bool classed = xml.attributes().hasAttribute("class");
+      if (classed) classes << xml.attributes().value("class").toString();
+      styles << (classed ? styles.last() : attributes_of(xml.attributes()));
+    } else if (name != "svg" && name != "title" && name != "desc" && name != "defs") {
+      const QString own = name + " " + attributes_of(xml.attributes()) + " in " + styles.last();
+      drawn << (name == "text" ? own + xml.readElementText() : own);
+    }
+  }
+  return drawn;
+}
+
+}  // namespace
 
 class PictureWritersTest : public QObject {
   Q_OBJECT
@@ -87,6 +146,38 @@ class PictureWritersTest : public QObject {
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
     QCOMPARE(QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden).size(), 0);
+  }
+
+  // The SVG groups each run of one role under the role's class and draws, in order, exactly the
+  // elements with exactly the styles that one generator draws for the whole list.
+  void svgGroupsRolesAndKeepsEveryElement() {
+    DisplayList list(3000, 2000);
+    list.role = Role::net;
+    list.DrawStyle = 2;
+    list.Line(0, 0, 3000, 2000);
+    list.DrawWidth = 3;
+    list.Circle(1500, 1000, 900, 0.5, 2.5);
+    list.DrawStyle = 0;
+    list.DrawWidth = 1;
+    for (int i = 0; i < 3; ++i) {
+      list.role = Role::pole;
+      list.Circle(500 + 400 * i, 800, 10);
+      list.role = Role::label;
+      list.ForeColor = i;
+      list.Print({i, -1, 2});
+    }
+    list.role = Role::centre;
+    list.Circle(1500, 1000, 30);
+    QStringList classes, unused;
+    std::string document;
+    QVERIFY(!kyrenite::svg_document(list, "about", document).has_value());
+    const QStringList grouped = drawn_elements(QByteArray::fromStdString(document), classes);
+    const QStringList alone = drawn_elements(one_generator_svg(list), unused);
+    QCOMPARE(classes,
+             QStringList({"net", "pole", "label", "pole", "label", "pole", "label", "centre"}));
+    QVERIFY(unused.isEmpty());
+    QVERIFY(alone.size() > 8);
+    QCOMPARE(grouped, alone);
   }
 
   void pageIsPaintedOnOnePdfPage() {

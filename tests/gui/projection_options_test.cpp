@@ -35,7 +35,7 @@ class ProjectionOptionsTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void the_row_shows_with_the_main_screen_and_starts_at_the_specified_choice() {
+  void the_row_shows_with_the_main_screen_and_starts_stereographic_upper() {
     Form1Stereo window;
     window.show();
     QVERIFY(!control<QGroupBox>(window, "投影法Frame")->isVisible());
@@ -49,8 +49,8 @@ class ProjectionOptionsTest : public QObject {
     QCOMPARE(window.state().inputs.hemisphere, Hemisphere::upper);
   }
 
-  // The specified controls keep their places: the row lies below the canvas and its message,
-  // inside the window, and covers none of them.
+  // The controls the window always had keep their places: the row lies below the canvas and its
+  // message, inside the window, and covers none of them.
   void the_row_covers_no_other_control() {
     Form1Stereo window;
     open_main_screen(window);
@@ -61,8 +61,7 @@ class ProjectionOptionsTest : public QObject {
       for (QWidget* other : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other == row || !other->isVisible()) continue;
         if (other->objectName() == "投影法Frame" || other->objectName() == "半球Frame") continue;
-        QVERIFY2(!row->geometry().intersects(other->geometry()),
-                 qPrintable(other->objectName()));
+        QVERIFY2(!row->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
       }
     }
   }

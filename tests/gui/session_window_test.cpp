@@ -219,7 +219,7 @@ class SessionWindowTest : public QObject {
     QVERIFY(window.findChild<QAction*>(QString::fromUtf8("open_session_action")) != nullptr);
   }
 
-  // Off by default: the specified start-up stays, and closing keeps nothing.
+  // Off by default: the window starts from its start values, and closing keeps nothing.
   void the_last_session_is_kept_and_restored_only_when_turned_on() {
     {
       Form1Stereo window;

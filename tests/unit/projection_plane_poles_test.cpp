@@ -9,6 +9,7 @@
 #include "projection/plot_coordinates.h"
 #include "projection/poles_and_axes.h"
 #include "projection_fixture.h"
+#include "scene/layers.h"
 #include "scene/pipeline.h"
 #include "support/report_surface.h"
 
@@ -17,7 +18,13 @@ namespace {
 
 class PlanePoles : public ProjectionTest {
  protected:
-  Fill plot() { return plot_plane_poles(inputs, view, canvas, tables); }
+  // Fills the pole table, then marks it in the label size as the canvas does with planes shown.
+  Fill plot() {
+    const Fill fill = fill_plane_poles(inputs, view, tables);
+    canvas.FontSize = inputs.label_size;
+    draw_marks({canvas, display_placement(inputs.map_diameter)}, tables, inputs);
+    return fill;
+  }
   int pole_count() const { return static_cast<int>(tables.poles.size()); }
 };
 
@@ -55,7 +62,6 @@ TEST_F(PlanePoles, EachPoleIsMarkedAndLabelledFromItsCentre) {
   plot();
 
   EXPECT_EQ(marks(canvas).size(), 57u);
-  EXPECT_EQ(canvas.FontSize, 12);
   const auto& all = canvas.items();
   ASSERT_EQ(all.size(), 2 * 57u);
   for (std::size_t i = 0; i < all.size(); i += 2) {
@@ -96,7 +102,7 @@ TEST_F(PlanePoles, HexagonalLabelAddsTheFourIndexFormAndEndsTheLine) {
   EXPECT_GT(canvas.CurrentY, canvas.items().back().y1);
 }
 
-TEST_F(PlanePoles, WithAxesShownTheTableIsTheSameButNothingIsDrawn) {
+TEST_F(PlanePoles, WithAxesShownTheTableIsTheSameButNoPoleIsMarked) {
   plot();
   std::vector<double> px;
   for (const TableEntry& e : tables.poles) px.push_back(e.p.x);
@@ -105,13 +111,16 @@ TEST_F(PlanePoles, WithAxesShownTheTableIsTheSameButNothingIsDrawn) {
   other.shown = ShownKind::axes;
   DisplayList other_canvas(kCanvasWidth, kCanvasHeight);
   Tables other_tables;
-  plot_plane_poles(other, view, other_canvas, other_tables);
+  fill_plane_poles(other, view, other_tables);
+  fill_zone_axes(other, view, other_tables);
+  draw_marks({other_canvas, display_placement(other.map_diameter)}, other_tables, other);
 
   ASSERT_EQ(other_tables.poles.size(), 57u);
   std::vector<double> other_px;
   for (const TableEntry& e : other_tables.poles) other_px.push_back(e.p.x);
   EXPECT_EQ(other_px, px);
-  EXPECT_TRUE(other_canvas.items().empty());
+  EXPECT_EQ(marks(other_canvas).size(), other_tables.axes.size());
+  for (const DisplayItem& item : other_canvas.items()) EXPECT_NE(item.role, Role::pole);
 }
 
 TEST_F(PlanePoles, SymmetricDisplayOfTheUnitCubeKeepsTheSamePoles) {

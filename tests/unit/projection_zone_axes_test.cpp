@@ -9,6 +9,7 @@
 #include "projection/poles_and_axes.h"
 #include "projection/zone_traces.h"
 #include "projection_fixture.h"
+#include "scene/layers.h"
 #include "scene/pipeline.h"
 #include "support/report_surface.h"
 
@@ -17,10 +18,20 @@ namespace {
 
 class ZoneAxes : public ProjectionTest {
  protected:
+  // Fills both tables, then marks the one shown on a cleared canvas.
   Fill run() {
-    plot_plane_poles(inputs, view, canvas, tables);
+    fill_plane_poles(inputs, view, tables);
+    const Fill fill = fill_zone_axes(inputs, view, tables);
     canvas.Cls();
-    return plot_zone_axes(inputs, view, canvas, tables);
+    canvas.FontSize = inputs.label_size;
+    draw_marks({canvas, display_placement(inputs.map_diameter)}, tables, inputs);
+    return fill;
+  }
+
+  std::size_t items_in(Role role) const {
+    std::size_t n = 0;
+    for (const DisplayItem& item : canvas.items()) n += item.role == role;
+    return n;
   }
 
   std::vector<std::array<int, 3>> listed() const {
@@ -61,14 +72,16 @@ TEST_F(ZoneAxes, ListedZonesTraceOnTheCanvas) {
 
 TEST_F(ZoneAxes, WithPolesShownTheAxesAreNeitherMarkedNorLabelled) {
   run();
-  EXPECT_TRUE(marks(canvas).empty());
-  EXPECT_TRUE(items(canvas, Kind::text).empty());
+  EXPECT_EQ(items_in(Role::axis), 0u);
+  EXPECT_EQ(items_in(Role::pole), tables.poles.size());
   const auto zones = listed();
 
   inputs.shown = ShownKind::axes;
   run();
   EXPECT_EQ(listed(), zones);
   EXPECT_EQ(marks(canvas).size(), 57u);
+  EXPECT_EQ(items_in(Role::axis), 57u);
+  EXPECT_EQ(items_in(Role::pole), 0u);
 }
 
 TEST_F(ZoneAxes, AxisLabelsInThreeAndFourIndexForm) {
@@ -102,17 +115,20 @@ TEST_F(ZoneAxes, SmallRangesListOnlyWhatPassesTheIndexTest) {
 
 TEST_F(ZoneAxes, FullTableStopsWithOneMessageAndDrawsNoTraces) {
   inputs.range = 20;
-  ASSERT_EQ(plot_zone_axes(inputs, view, canvas, tables), Fill::full);
+  inputs.shown = ShownKind::axes;
+  ASSERT_EQ(fill_zone_axes(inputs, view, tables), Fill::full);
   RecomputeReport report;
   report.axis_table_full = true;
   print_report(report, window);
+  draw_canvas({view, tables, report}, inputs, WulffNet{}, 15000, canvas);
 
   EXPECT_EQ(tables.axes.size(), 5000u);
   const auto texts = items(window, Kind::text);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].text, "err : data too many");
   EXPECT_EQ(window.CurrentX, 0);
-  EXPECT_TRUE(canvas.items().empty());
+  EXPECT_EQ(items_in(Role::trace), 0u);
+  EXPECT_EQ(items_in(Role::label), 5000u);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ class ZoneTraces : public ProjectionTest {
  protected:
   // Fills the tables, then draws the traces alone on a cleared canvas.
   void trace() {
-    plot_plane_poles(inputs, view, canvas, tables);
-    plot_zone_axes(inputs, view, canvas, tables);
+    fill_plane_poles(inputs, view, tables);
+    fill_zone_axes(inputs, view, tables);
     redraw();
   }
 

@@ -1,0 +1,39 @@
+#include "model/role.h"
+
+namespace kyrenite {
+
+const char* role_name(Role role) {
+  switch (role) {
+    case Role::other:
+      return "other";
+    case Role::net:
+      return "net";
+    case Role::primitive:
+      return "primitive";
+    case Role::centre:
+      return "centre";
+    case Role::pole:
+      return "pole";
+    case Role::axis:
+      return "axis";
+    case Role::label:
+      return "label";
+    case Role::trace:
+      return "trace";
+    case Role::selection:
+      return "selection";
+    case Role::pick:
+      return "pick";
+    case Role::conventions:
+      return "conventions";
+    case Role::header:
+      return "header";
+    case Role::note:
+      return "note";
+    case Role::message:
+      return "message";
+  }
+  return "other";
+}
+
+}  // namespace kyrenite
