@@ -196,7 +196,7 @@
     </message>
 </context>
 <context>
-    <name>kyrenite::Form1Stereo</name>
+    <name>kyrenite::StereogramForm</name>
     <message>
         <source>この欄の数として読めるのは先頭の部分だけです。使われる値: %1</source>
         <translation>Only the start of this box reads as a number. Value used: %1</translation>

@@ -172,7 +172,7 @@
     </message>
 </context>
 <context>
-    <name>kyrenite::Form1Stereo</name>
+    <name>kyrenite::StereogramForm</name>
     <message>
         <source>この欄の数として読めるのは先頭の部分だけです。使われる値: %1</source>
         <translation type="unfinished"></translation>

@@ -4,7 +4,7 @@
 #include "app/drag_controls.h"
 #include "app/euler_controls.h"
 #include "app/export_action.h"
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/measure_controls.h"
 #include "app/orientation_controls.h"
 #include "app/picking_controls.h"
@@ -16,7 +16,7 @@
 
 namespace kyrenite {
 
-AttachedControllers attach_controllers(Form1Stereo& window) {
+AttachedControllers attach_controllers(StereogramForm& window) {
   auto* crystal = new CrystalControls(window);
   new WulffControls(window);
   new RotationControls(window);

@@ -3,7 +3,7 @@
 namespace kyrenite {
 
 class CrystalControls;
-class Form1Stereo;
+class StereogramForm;
 
 // The features the window itself calls on; the others only answer its controls and signals.
 struct AttachedControllers {
@@ -13,6 +13,6 @@ struct AttachedControllers {
 // Makes one controller a feature (crystal, net style, tilting, picking, dragging, orientation,
 // Euler angles, measuring, printer settings, printing, export, sessions), each a child of the
 // window that connects its own handlers.
-AttachedControllers attach_controllers(Form1Stereo& window);
+AttachedControllers attach_controllers(StereogramForm& window);
 
 }  // namespace kyrenite

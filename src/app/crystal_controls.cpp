@@ -14,7 +14,7 @@
 #include <QUrl>
 #include <gemmi/symmetry.hpp>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "crystal/crystal_file.h"
 #include "crystal/space_group.h"
@@ -29,7 +29,7 @@ QString symbol_of(const gemmi::SpaceGroup* group) { return group ? text(group->h
 
 }  // namespace
 
-CrystalControls::CrystalControls(Form1Stereo& window) : QObject(&window), window_(window) {
+CrystalControls::CrystalControls(StereogramForm& window) : QObject(&window), window_(window) {
   const Controls& ui = window.ui();
   open_action_ = new QAction(&window);
   open_action_->setObjectName("開くAction");
@@ -44,7 +44,7 @@ CrystalControls::CrystalControls(Form1Stereo& window) : QObject(&window), window
   connect(ui.消滅則, &QCheckBox::toggled, this, [this](bool on) { on_allowed_toggled(on); });
 
   name_controls();
-  connect(&window, &Form1Stereo::retranslated, this, [this] { name_controls(); });
+  connect(&window, &StereogramForm::retranslated, this, [this] { name_controls(); });
 
   ui.結晶->setWordWrap(false);
   window.setAcceptDrops(true);
@@ -75,7 +75,7 @@ bool CrystalControls::open(const QString& path) {
                                                  {ui.c, cell.c},       {ui.alpha, cell.alpha},
                                                  {ui.beta, cell.beta}, {ui.gamma, cell.gamma}};
   for (const auto& [box, value] : boxes) {
-    Form1Stereo::write_box(box, value);
+    StereogramForm::write_box(box, value);
     box->setModified(true);
   }
   WindowState& s = window_.state();
@@ -88,7 +88,7 @@ bool CrystalControls::open(const QString& path) {
 
 void CrystalControls::open_on_main_screen(const QString& path) {
   connect(
-      &window_, &Form1Stereo::main_screen_shown, this, [this, path] { open(path); },
+      &window_, &StereogramForm::main_screen_shown, this, [this, path] { open(path); },
       Qt::SingleShotConnection);
 }
 

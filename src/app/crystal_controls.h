@@ -10,14 +10,14 @@ class QMimeData;
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
 // Crystals in the window: opening a CIF (the button 開く, Ctrl+O, or dropping the file on the
 // window), the space-group box, the allowed-reflections check box 消滅則 and the crystal label.
 class CrystalControls : public QObject {
   Q_OBJECT
  public:
-  explicit CrystalControls(Form1Stereo& window);
+  explicit CrystalControls(StereogramForm& window);
 
   // Shows the file dialog and opens what is chosen; a File menu can carry the same action.
   QAction* open_action() const { return open_action_; }
@@ -49,7 +49,7 @@ class CrystalControls : public QObject {
   void show_space_group();
   void show_crystal();
 
-  Form1Stereo& window_;
+  StereogramForm& window_;
   QAction* open_action_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "app/canvas_widget.h"
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "geometry/hand_turn.h"
 #include "geometry/input_check.h"
@@ -17,7 +17,7 @@ constexpr double kDegreesAcrossCanvas = 180;
 
 }  // namespace
 
-DragControls::DragControls(Form1Stereo& window) : QObject(&window), window_(window) {
+DragControls::DragControls(StereogramForm& window) : QObject(&window), window_(window) {
   frame_ = new QTimer(this);
   frame_->setSingleShot(true);
   frame_->setInterval(0);

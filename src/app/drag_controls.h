@@ -9,7 +9,7 @@ class QTimer;
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
 // Turning the crystal by dragging on the canvas, as a trackball: the canvas's width is 180
 // degrees. Moves are gathered and drawn once per turn of the event loop, so the picture keeps up
@@ -17,7 +17,7 @@ class Form1Stereo;
 class DragControls : public QObject {
   Q_OBJECT
  public:
-  explicit DragControls(Form1Stereo& window);
+  explicit DragControls(StereogramForm& window);
 
  private:
   void on_started();
@@ -25,7 +25,7 @@ class DragControls : public QObject {
   void on_finished();
   void draw_frame();
 
-  Form1Stereo& window_;
+  StereogramForm& window_;
   QTimer* frame_ = nullptr;
   double right_degrees_ = 0, down_degrees_ = 0;  // gathered since the last frame
   bool recorded_ = false;                        // the orientation left is in the history

@@ -5,7 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "app/crystal_controls.h"
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "geometry/index_arithmetic.h"
 #include "geometry/input_check.h"
 #include "model/text_rules.h"
@@ -18,10 +18,10 @@ constexpr const char* kOwnTip = "kyrenite_own_tip";
 
 QString used_value_tip(const QLineEdit& box) {
   const std::string text = box.text().toStdString();
-  QString tip = Form1Stereo::tr("この欄の数として読めるのは先頭の部分だけです。使われる値: %1")
+  QString tip = StereogramForm::tr("この欄の数として読めるのは先頭の部分だけです。使われる値: %1")
                     .arg(QString::fromStdString(number_to_text(text_to_number(text))));
   if (box.text().contains(','))
-    tip += "\n" + Form1Stereo::tr("小数点にはピリオド「.」を使ってください（例: 3.21）");
+    tip += "\n" + StereogramForm::tr("小数点にはピリオド「.」を使ってください（例: 3.21）");
   return tip;
 }
 
@@ -43,7 +43,7 @@ void set_own_tip(QLineEdit& box, const QString& tip) {
   mark_unclean_number(box);
 }
 
-void Form1Stereo::connect_entry_checks() {
+void StereogramForm::connect_entry_checks() {
   const auto value_boxes = ui_.value_boxes();
   for (int i = 0; i < static_cast<int>(value_boxes.size()); ++i) {
     QLineEdit* box = value_boxes[i];
@@ -64,7 +64,7 @@ void Form1Stereo::connect_entry_checks() {
   for (QLineEdit* box : ui_.style_boxes) box->setReadOnly(true);
 }
 
-void Form1Stereo::mark_entries() {
+void StereogramForm::mark_entries() {
   const auto remark = [](QLineEdit* box) {
     if (!box->toolTip().isEmpty()) mark_unclean_number(*box);
   };
@@ -72,7 +72,7 @@ void Form1Stereo::mark_entries() {
   for (QLineEdit* box : ui_.four_index_boxes()) remark(box);
 }
 
-void Form1Stereo::on_four_index_enter() {
+void StereogramForm::on_four_index_enter() {
   const TypedFourIndices typed{box_number(ui_.hhex), box_number(ui_.khex), box_number(ui_.jhex),
                                box_number(ui_.lhex)};
   const bool plane = state_.inputs.direction_kind == DirectionKind::plane;
@@ -95,12 +95,12 @@ void Form1Stereo::on_four_index_enter() {
   update_hex_display();
 }
 
-WindowState& Form1Stereo::state() {
+WindowState& StereogramForm::state() {
   if (!confirming_) confirm_entries();
   return state_;
 }
 
-const ProjectionInputs* Form1Stereo::usable_inputs() {
+const ProjectionInputs* StereogramForm::usable_inputs() {
   const ProjectionInputs& inputs = state().inputs;
   if (const auto problem = check_inputs(inputs)) {
     show_problem(*problem);
@@ -109,12 +109,12 @@ const ProjectionInputs* Form1Stereo::usable_inputs() {
   return &inputs;
 }
 
-WindowState* Form1Stereo::drawable_state() {
+WindowState* StereogramForm::drawable_state() {
   if (!state().computed() || !usable_inputs()) return nullptr;
   return &state_;
 }
 
-void Form1Stereo::confirm_entries() {
+void StereogramForm::confirm_entries() {
   // Confirming reads the state itself (the space group reads the cell).
   const QScopedValueRollback confirming(confirming_, true);
   const auto value_boxes = ui_.value_boxes();

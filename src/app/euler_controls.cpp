@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/orientation_dialog.h"
 #include "app/window_action.h"
 #include "geometry/euler_orientation.h"
@@ -14,14 +14,14 @@
 
 namespace kyrenite {
 
-EulerControls::EulerControls(Form1Stereo& window) : QObject(&window), window_(window) {
+EulerControls::EulerControls(StereogramForm& window) : QObject(&window), window_(window) {
   readout_ = new QLabel(&window);
   readout_->setObjectName("orientation_readout");
   readout_->hide();
   name_readout();
-  connect(&window, &Form1Stereo::retranslated, this, [this] { name_readout(); });
-  connect(&window, &Form1Stereo::recomputed, this, [this] { show_readout(); });
-  connect(&window, &Form1Stereo::main_screen_opening, this, [this] { place_readout(); });
+  connect(&window, &StereogramForm::retranslated, this, [this] { name_readout(); });
+  connect(&window, &StereogramForm::recomputed, this, [this] { show_readout(); });
+  connect(&window, &StereogramForm::main_screen_opening, this, [this] { place_readout(); });
   auto* action = add_window_action(window, "orientation_action", QKeySequence(Qt::CTRL | Qt::Key_E),
                                    [] { return tr("向き（オイラー角）…"); });
   connect(action, &QAction::triggered, this, [this] { on_open(); });

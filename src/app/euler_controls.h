@@ -8,7 +8,7 @@ class QLabel;
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
 // The view's orientation as Bunge Euler angles: a readout beside the menus that follows every
 // recompute (tilts, turns, picks, drags, undo), and Orientation… (Ctrl+E), which takes Euler
@@ -16,7 +16,7 @@ class Form1Stereo;
 class EulerControls : public QObject {
   Q_OBJECT
  public:
-  explicit EulerControls(Form1Stereo& window);
+  explicit EulerControls(StereogramForm& window);
 
  private:
   void show_readout();
@@ -25,7 +25,7 @@ class EulerControls : public QObject {
   void on_open();
   void on_entered(const Mat33& g);
 
-  Form1Stereo& window_;
+  StereogramForm& window_;
   QLabel* readout_ = nullptr;
 };
 

@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/window_action.h"
 #include "app/window_language.h"
 #include "render/picture_writers.h"
@@ -44,7 +44,7 @@ std::optional<QString> save_canvas_picture(const DisplayList& canvas,
   return std::nullopt;
 }
 
-ExportAction::ExportAction(Form1Stereo& window) : QObject(&window), window_(window) {
+ExportAction::ExportAction(StereogramForm& window) : QObject(&window), window_(window) {
   auto* action = add_window_action(window, "save_picture_action", QKeySequence::Save,
                                    [] { return tr("図を保存…"); });
   connect(action, &QAction::triggered, this, [this] { on_save(); });

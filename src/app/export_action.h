@@ -8,7 +8,7 @@
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
 // Saves the canvas picture with its conventions line as SVG, PNG (300 dpi) or PDF, chosen by the
 // file's extension. Returns the window's message when it cannot.
@@ -19,12 +19,12 @@ std::optional<QString> save_canvas_picture(const DisplayList& canvas,
 class ExportAction : public QObject {
   Q_OBJECT
  public:
-  explicit ExportAction(Form1Stereo& window);
+  explicit ExportAction(StereogramForm& window);
 
  private:
   void on_save();
 
-  Form1Stereo& window_;
+  StereogramForm& window_;
 };
 
 }  // namespace kyrenite

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/window_language.h"
 
 namespace kyrenite {
@@ -17,9 +17,9 @@ MainWindow::MainWindow() {
   setWindowTitle("Kyrenite");
   // The opening picture stands alone, as it always did.
   menuBar()->hide();
-  form_ = new Form1Stereo(this);
+  form_ = new StereogramForm(this);
   setCentralWidget(form_);
-  connect(form_, &Form1Stereo::main_screen_opening, menuBar(), &QWidget::show);
+  connect(form_, &StereogramForm::main_screen_opening, menuBar(), &QWidget::show);
   build_menus();
   retranslate_menus();
 }

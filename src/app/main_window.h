@@ -8,9 +8,9 @@ class QMenu;
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
-// The window as the user opens it: Form1Stereo, laid out as ever, under a menu bar whose entries
+// The window as the user opens it: StereogramForm, laid out as ever, under a menu bar whose entries
 // are the actions the window and its controllers carry (save, print, quit, the net), the language
 // and the About box. The menu bar appears with the main screen.
 class MainWindow : public QMainWindow {
@@ -18,7 +18,7 @@ class MainWindow : public QMainWindow {
  public:
   MainWindow();
 
-  Form1Stereo& form() { return *form_; }
+  StereogramForm& form() { return *form_; }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -30,7 +30,7 @@ class MainWindow : public QMainWindow {
   void show_about();
   QAction* form_action(const char* name) const;
 
-  Form1Stereo* form_ = nullptr;
+  StereogramForm* form_ = nullptr;
   QMenu *file_ = nullptr, *view_ = nullptr, *language_ = nullptr, *help_ = nullptr;
   QAction *japanese_ = nullptr, *english_ = nullptr, *about_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <QToolTip>
 
 #include "app/canvas_widget.h"
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/measure_text.h"
 #include "model/palette.h"
 #include "projection/mark_hit.h"
@@ -26,7 +26,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-MeasureControls::MeasureControls(Form1Stereo& window) : QObject(&window), window_(window) {
+MeasureControls::MeasureControls(StereogramForm& window) : QObject(&window), window_(window) {
   readout_ = new QLabel(&window);
   readout_->setObjectName("MeasureReadout");
   readout_->setGeometry(
@@ -43,8 +43,8 @@ MeasureControls::MeasureControls(Form1Stereo& window) : QObject(&window), window
           [this](Qt::MouseButton, Qt::KeyboardModifiers keys, double x, double y) {
             if (keys.testFlag(Qt::ControlModifier)) on_select(x, y);
           });
-  connect(&window, &Form1Stereo::recomputed, this, [this] { on_recomputed(); });
-  connect(&window, &Form1Stereo::retranslated, this, [this] { show_readout(); });
+  connect(&window, &StereogramForm::recomputed, this, [this] { on_recomputed(); });
+  connect(&window, &StereogramForm::retranslated, this, [this] { show_readout(); });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
   connect(escape, &QShortcut::activated, this, [this] { on_clear(); });
 }

@@ -8,7 +8,7 @@ class QLabel;
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
 // Measuring on the picture: hovering over a mark describes it, Ctrl+click selects up to two
 // marks, whose angle and common zone the readout shows and whose great circle is drawn; Esc
@@ -16,7 +16,7 @@ class Form1Stereo;
 class MeasureControls : public QObject {
   Q_OBJECT
  public:
-  explicit MeasureControls(Form1Stereo& window);
+  explicit MeasureControls(StereogramForm& window);
 
  private:
   void on_hover(double x_twips, double y_twips);
@@ -26,7 +26,7 @@ class MeasureControls : public QObject {
   std::optional<IndexedVector> mark_under(double x_twips, double y_twips) const;
   void show_readout();
 
-  Form1Stereo& window_;
+  StereogramForm& window_;
   QLabel* readout_ = nullptr;
   ProjectionInputs drawn_;  // the inputs of the picture on the canvas
 };

@@ -1,25 +1,25 @@
 // The window's orientation: the direction shown in the boxes and the moves between orientations.
 #include <QLineEdit>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "geometry/view_rotation.h"
 
 namespace kyrenite {
 
-Vec3 Form1Stereo::shown_direction() const {
+Vec3 StereogramForm::shown_direction() const {
   const Vec3& d = state_.inputs.direction;
   if (!state_.direction_by_hand) return d;
   return {round_hundredths(d.x), round_hundredths(d.y), round_hundredths(d.z)};
 }
 
-void Form1Stereo::write_direction_boxes() {
+void StereogramForm::write_direction_boxes() {
   const Vec3 d = shown_direction();
   write_box(ui_.h, d.x);
   write_box(ui_.k, d.y);
   write_box(ui_.l, d.z);
 }
 
-void Form1Stereo::show_orientation(const ViewOrientation& orientation) {
+void StereogramForm::show_orientation(const ViewOrientation& orientation) {
   state_.inputs.direction = orientation.at.direction;
   state_.inputs.turn = orientation.at.turn;
   state_.direction_by_hand = orientation.by_hand;
@@ -28,7 +28,7 @@ void Form1Stereo::show_orientation(const ViewOrientation& orientation) {
   recompute();
 }
 
-void Form1Stereo::settle_direction() {
+void StereogramForm::settle_direction() {
   if (!state_.direction_by_hand) return;
   state_.inputs.direction = shown_direction();
   state_.direction_by_hand = false;

@@ -4,13 +4,13 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "geometry/input_check.h"
 
 namespace kyrenite {
 
-OrientationControls::OrientationControls(Form1Stereo& window) : QObject(&window), window_(window) {
+OrientationControls::OrientationControls(StereogramForm& window) : QObject(&window), window_(window) {
   // A text box being edited keeps these keys for its own undo.
   auto* undo = new QShortcut(QKeySequence::Undo, &window);
   auto* redo = new QShortcut(QKeySequence::Redo, &window);
@@ -21,7 +21,7 @@ OrientationControls::OrientationControls(Form1Stereo& window) : QObject(&window)
     reset->setToolTip(tr("h k l の向きに戻し、面内の回転をなくします"));
   };
   name_reset();
-  connect(&window, &Form1Stereo::retranslated, this, name_reset);
+  connect(&window, &StereogramForm::retranslated, this, name_reset);
   connect(reset, &QPushButton::clicked, this, [this] { on_reset(); });
 }
 

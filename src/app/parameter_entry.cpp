@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/stepper.h"
 #include "geometry/index_arithmetic.h"
 #include "model/text_rules.h"
@@ -53,7 +53,7 @@ double& direction_index(ProjectionInputs& in, int axis) {
 
 }  // namespace
 
-void Form1Stereo::connect_parameter_entry() {
+void StereogramForm::connect_parameter_entry() {
   const auto boxes = ui_.value_boxes();
   for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
     connect(boxes[i], &QLineEdit::returnPressed, this, [this, i] { on_value_enter(i); });
@@ -83,7 +83,7 @@ void Form1Stereo::connect_parameter_entry() {
   connect(ui_.軸方位, &QRadioButton::clicked, this, [this] { on_drawn_kind_click(false); });
 }
 
-void Form1Stereo::on_value_enter(int value_box) {
+void StereogramForm::on_value_enter(int value_box) {
   const ValueBox& box = kValueBoxes[value_box];
   if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3) settle_direction();
   QLineEdit* const edit = ui_.value_boxes()[value_box];
@@ -94,7 +94,7 @@ void Form1Stereo::on_value_enter(int value_box) {
   if (box.hex_related) update_hex_display();
 }
 
-void Form1Stereo::read_options() {
+void StereogramForm::read_options() {
   ProjectionInputs& in = state_.inputs;
   in.direction_kind = ui_.面方位投影->isChecked() ? DirectionKind::plane : DirectionKind::axis;
   in.shown = ui_.面方位->isChecked() ? ShownKind::planes : ShownKind::axes;
@@ -109,7 +109,7 @@ void Form1Stereo::read_options() {
   in.overbar = ui_.上線表記->isChecked();
 }
 
-void Form1Stereo::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
+void StereogramForm::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
   confirm_entries();
   settle_direction();
   double& index = direction_index(state_.inputs, axis);
@@ -124,12 +124,12 @@ void Form1Stereo::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
   if (d.x != 0 || d.y != 0 || d.z != 0) recompute();
 }
 
-void Form1Stereo::on_font_step() {
+void StereogramForm::on_font_step() {
   state_.inputs.label_size = ui_.画面フォント変更->position();
   write_box(ui_.画面指数サイズ, state_.inputs.label_size);
 }
 
-void Form1Stereo::on_projection_kind_click(bool plane_clicked) {
+void StereogramForm::on_projection_kind_click(bool plane_clicked) {
   QRadioButton* clicked = plane_clicked ? ui_.面方位投影 : ui_.軸方位投影;
   QRadioButton* partner = plane_clicked ? ui_.軸方位投影 : ui_.面方位投影;
   partner->setChecked(!clicked->isChecked());
@@ -137,13 +137,13 @@ void Form1Stereo::on_projection_kind_click(bool plane_clicked) {
   update_hex_display();
 }
 
-void Form1Stereo::on_drawn_kind_click(bool poles_clicked) {
+void StereogramForm::on_drawn_kind_click(bool poles_clicked) {
   QRadioButton* clicked = poles_clicked ? ui_.面方位 : ui_.軸方位;
   QRadioButton* partner = poles_clicked ? ui_.軸方位 : ui_.面方位;
   partner->setChecked(!clicked->isChecked());
 }
 
-void Form1Stereo::set_direction_captions(bool plane) {
+void StereogramForm::set_direction_captions(bool plane) {
   const char* captions[] = {plane ? "h" : "u", plane ? "k" : "v", plane ? "l" : "w"};
   for (const auto* row : {&ui_.index_captions, &ui_.hex_index_captions}) {
     for (int i = 0; i < 3; ++i) (*row)[i]->setText(captions[i]);
@@ -151,7 +151,7 @@ void Form1Stereo::set_direction_captions(bool plane) {
   set_own_tip(*ui_.jhex, plane ? "i = −(h+k)" : "t = −(u+v)");
 }
 
-void Form1Stereo::update_hex_display() {
+void StereogramForm::update_hex_display() {
   const ProjectionInputs& in = state_.inputs;
   const bool hexagonal = is_hexagonal(in.cell);
   for (QWidget* control : ui_.hex_row) control->setVisible(hexagonal);
@@ -171,7 +171,7 @@ void Form1Stereo::update_hex_display() {
   }
 }
 
-void Form1Stereo::write_inputs_to_controls() {
+void StereogramForm::write_inputs_to_controls() {
   const auto boxes = ui_.value_boxes();
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     write_box(boxes[i], kValueBoxes[i].field(state_.inputs));

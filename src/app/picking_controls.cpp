@@ -3,14 +3,14 @@
 #include <QPushButton>
 
 #include "app/canvas_widget.h"
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "geometry/input_check.h"
 #include "projection/picking.h"
 
 namespace kyrenite {
 
-PickingControls::PickingControls(Form1Stereo& window) : QObject(&window), window_(window) {
+PickingControls::PickingControls(StereogramForm& window) : QObject(&window), window_(window) {
   // Any mouse button picks (a drag is not a press: the canvas reports it apart); a press with
   // Ctrl held selects a mark to measure instead.
   connect(&window.canvas(), &CanvasWidget::mouse_down, this,

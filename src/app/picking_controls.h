@@ -6,19 +6,19 @@
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
 // A press on the canvas PictureStereo picks a point; Command2 "▲" turns it to the top.
 class PickingControls : public QObject {
   Q_OBJECT
  public:
-  explicit PickingControls(Form1Stereo& window);
+  explicit PickingControls(StereogramForm& window);
 
  private:
   void on_canvas_press(double x_twips, double y_twips);
   void on_turn_click();
 
-  Form1Stereo& window_;
+  StereogramForm& window_;
 };
 
 }  // namespace kyrenite

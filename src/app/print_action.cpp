@@ -8,7 +8,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/window_action.h"
 #include "app/window_language.h"
 #include "crystal/crystal_note.h"
@@ -38,7 +38,7 @@ std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer) {
   return std::nullopt;
 }
 
-PrintAction::PrintAction(Form1Stereo& window) : QObject(&window), window_(window) {
+PrintAction::PrintAction(StereogramForm& window) : QObject(&window), window_(window) {
   connect(window.ui().印刷, &QPushButton::clicked, this, [this] { on_click(); });
   auto* action =
       add_window_action(window, "print_action", QKeySequence::Print, [] { return tr("印刷…"); });

@@ -10,7 +10,7 @@ class QPrinter;
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
 // Composes the printed page from the last computation and prints it on `printer` (a real printer
 // or a PDF file). Returns the window's message when the job fails.
@@ -20,12 +20,12 @@ std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer);
 class PrintAction : public QObject {
   Q_OBJECT
  public:
-  explicit PrintAction(Form1Stereo& window);
+  explicit PrintAction(StereogramForm& window);
 
  private:
   void on_click();
 
-  Form1Stereo& window_;
+  StereogramForm& window_;
 };
 
 }  // namespace kyrenite

@@ -2,15 +2,15 @@
 
 #include <QPushButton>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/stepper.h"
 
 namespace kyrenite {
-PrinterControls::PrinterControls(Form1Stereo& window) : QObject(&window), window_(window) {
+PrinterControls::PrinterControls(StereogramForm& window) : QObject(&window), window_(window) {
   const Controls& ui = window.ui();
   connect(ui.印刷設定, &QPushButton::clicked, this, [this] {
     window_.ui().プリンター設定->show();
-    Form1Stereo::write_box(window_.ui().フォントサイズ, window_.state().printer.font_size);
+    StereogramForm::write_box(window_.ui().フォントサイズ, window_.state().printer.font_size);
   });
   connect(ui.プリンターOK, &QPushButton::clicked, this,
           [this] { window_.ui().プリンター設定->hide(); });
@@ -26,12 +26,12 @@ PrinterControls::PrinterControls(Form1Stereo& window) : QObject(&window), window
   for (const auto& setting : doubles) {
     connect(setting.bar, &Stepper::position_changed, this, [setting](int value) {
       *setting.field = value;
-      Form1Stereo::write_box(setting.box, value);
+      StereogramForm::write_box(setting.box, value);
     });
   }
   connect(ui.プリンタフォント変更, &Stepper::position_changed, this, [this](int value) {
     window_.state().printer.font_size = value;
-    Form1Stereo::write_box(window_.ui().フォントサイズ, value);
+    StereogramForm::write_box(window_.ui().フォントサイズ, value);
   });
 }
 

@@ -6,17 +6,17 @@
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
 // 印刷設定 opens the frame プリンター設定, its OK closes it; its four bars set the printer constant,
 // the printed centre and the printed label size.
 class PrinterControls : public QObject {
   Q_OBJECT
  public:
-  explicit PrinterControls(Form1Stereo& window);
+  explicit PrinterControls(StereogramForm& window);
 
  private:
-  Form1Stereo& window_;
+  StereogramForm& window_;
 };
 
 }  // namespace kyrenite

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/canvas_widget.h"
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/window_language.h"
 
 namespace kyrenite {
@@ -27,7 +27,7 @@ constexpr TiltControl kTiltControls[] = {
 
 }  // namespace
 
-RotationControls::RotationControls(Form1Stereo& window)
+RotationControls::RotationControls(StereogramForm& window)
     : QObject(&window), window_(window), top_(&window) {
   for (const TiltControl& control : kTiltControls) {
     connect(window.ui().*control.button, &QPushButton::clicked, this,

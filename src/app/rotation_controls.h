@@ -8,14 +8,14 @@
 namespace kyrenite {
 
 class CanvasWidget;
-class Form1Stereo;
+class StereogramForm;
 
 // The four tilt buttons 左回転, 右回転, 下回転, 上回転, and the arrow keys wherever the window has
 // the keyboard and no text box is being edited.
 class RotationControls : public QObject {
   Q_OBJECT
  public:
-  explicit RotationControls(Form1Stereo& window);
+  explicit RotationControls(StereogramForm& window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,7 +23,7 @@ class RotationControls : public QObject {
  private:
   void on_tilt(Tilt tilt);
 
-  Form1Stereo& window_;
+  StereogramForm& window_;
   // Compared by address only: key events may still arrive while the window is being destroyed.
   const QWidget* top_;
 };

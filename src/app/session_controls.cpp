@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "files/file_output.h"
 #include "session/session_file.h"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kRestoreKey = "session/restore_at_start";
 
-QAction* window_action(Form1Stereo& window, const char* name) {
+QAction* window_action(StereogramForm& window, const char* name) {
   auto* action = new QAction(&window);
   action->setObjectName(QString::fromUtf8(name));
   window.addAction(action);
@@ -27,7 +27,7 @@ QAction* window_action(Form1Stereo& window, const char* name) {
 
 }  // namespace
 
-std::optional<QString> save_window_session(Form1Stereo& window, const QString& path) {
+std::optional<QString> save_window_session(StereogramForm& window, const QString& path) {
   const std::string text = write_session(window.session());
   if (const auto error = write_file(QFile::encodeName(path).toStdString(), text)) {
     return SessionControls::tr("セッションを保存できませんでした: %1")
@@ -36,7 +36,7 @@ std::optional<QString> save_window_session(Form1Stereo& window, const QString& p
   return std::nullopt;
 }
 
-std::optional<QString> open_window_session(Form1Stereo& window, const QString& path) {
+std::optional<QString> open_window_session(StereogramForm& window, const QString& path) {
   const auto opened = open_session_file(QFile::encodeName(path).toStdString(), Session{});
   if (const auto* problem = std::get_if<SessionProblem>(&opened)) {
     return message_of(*problem);
@@ -53,7 +53,7 @@ QString last_session_path() {
   return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/last-session.json";
 }
 
-SessionControls::SessionControls(Form1Stereo& window) : QObject(&window), window_(window) {
+SessionControls::SessionControls(StereogramForm& window) : QObject(&window), window_(window) {
   QAction* save = window_action(window, "save_session_action");
   save->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   connect(save, &QAction::triggered, this, [this] { on_save(); });
@@ -64,16 +64,16 @@ SessionControls::SessionControls(Form1Stereo& window) : QObject(&window), window
   restore_->setChecked(QSettings().value(kRestoreKey, false).toBool());
   connect(restore_, &QAction::toggled, this,
           [](bool on) { QSettings().setValue(kRestoreKey, on); });
-  connect(&window, &Form1Stereo::closing, this, [this] { on_closing(); });
+  connect(&window, &StereogramForm::closing, this, [this] { on_closing(); });
   const auto name_actions = [save, open, this] {
     save->setText(tr("セッションを保存…"));
     open->setText(tr("セッションを開く…"));
     restore_->setText(tr("起動時に前回のセッションを復元"));
   };
   name_actions();
-  connect(&window, &Form1Stereo::retranslated, this, name_actions);
+  connect(&window, &StereogramForm::retranslated, this, name_actions);
   connect(
-      &window, &Form1Stereo::main_screen_shown, this, [this] { restore_last(); },
+      &window, &StereogramForm::main_screen_shown, this, [this] { restore_last(); },
       Qt::SingleShotConnection);
 }
 

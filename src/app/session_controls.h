@@ -8,14 +8,14 @@ class QAction;
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
 // Writes the window's session to `path`, atomically. Returns the window's message when it cannot.
-std::optional<QString> save_window_session(Form1Stereo& window, const QString& path);
+std::optional<QString> save_window_session(StereogramForm& window, const QString& path);
 
 // Reads a session file into the window and draws it; a refused file changes nothing and its
 // problem, naming the file, is returned.
-std::optional<QString> open_window_session(Form1Stereo& window, const QString& path);
+std::optional<QString> open_window_session(StereogramForm& window, const QString& path);
 
 // Where the window keeps its last session for the next start.
 QString last_session_path();
@@ -26,7 +26,7 @@ QString last_session_path();
 class SessionControls : public QObject {
   Q_OBJECT
  public:
-  explicit SessionControls(Form1Stereo& window);
+  explicit SessionControls(StereogramForm& window);
 
  private:
   void on_save();
@@ -35,7 +35,7 @@ class SessionControls : public QObject {
   void restore_last();
   static QString session_filter();
 
-  Form1Stereo& window_;
+  StereogramForm& window_;
   QAction* restore_ = nullptr;
 };
 

@@ -2,18 +2,18 @@
 
 #include <QAction>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 
 namespace kyrenite {
 
-QAction* add_window_action(Form1Stereo& window, const char* name, const QKeySequence& keys,
+QAction* add_window_action(StereogramForm& window, const char* name, const QKeySequence& keys,
                            std::function<QString()> text) {
   auto* action = new QAction(&window);
   action->setObjectName(name);
   action->setShortcut(keys);
   action->setText(text());
   window.addAction(action);
-  QObject::connect(&window, &Form1Stereo::retranslated, action,
+  QObject::connect(&window, &StereogramForm::retranslated, action,
                    [action, text] { action->setText(text()); });
   return action;
 }

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/canvas_widget.h"
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 
 namespace kyrenite {
 namespace {
@@ -19,7 +19,7 @@ constexpr const char* kOwnPlace = "kyreniteOwnPlace";
 
 }  // namespace
 
-QSize Form1Stereo::main_screen_size() const {
+QSize StereogramForm::main_screen_size() const {
   QSize size = inner_size(kWindowWidth, kWindowHeight);
   // The offscreen platform's nominal screen is no screen anyone looks at.
   const QScreen* shown_on = screen();
@@ -29,12 +29,12 @@ QSize Form1Stereo::main_screen_size() const {
   return size.boundedTo(shown_on->availableGeometry().size() - frame);
 }
 
-void Form1Stereo::resizeEvent(QResizeEvent* event) {
+void StereogramForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (main_screen_) fit_canvas();
 }
 
-void Form1Stereo::fit_canvas() {
+void StereogramForm::fit_canvas() {
   // This widget's size at zoom 1: a menu bar above it is not part of it.
   const QSize unzoomed = inner_size(kWindowWidth, kWindowHeight) - QSize(0, menu_height());
   const double ppt = scale_.pixels_per_twip();

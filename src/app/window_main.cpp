@@ -7,7 +7,7 @@
 #include <QFont>
 #include <string_view>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/main_window.h"
 #include "app/window_language.h"
 #include "render/fonts.h"

@@ -8,7 +8,7 @@
 #include <gemmi/symmetry.hpp>
 
 #include "app/crystal_controls.h"
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/stepper.h"
 #include "app/window_language.h"
 #include "crystal/crystal_file.h"
@@ -32,7 +32,7 @@ std::optional<Crystal> session_crystal(const Session& session) {
 
 }  // namespace
 
-Session Form1Stereo::session() {
+Session StereogramForm::session() {
   confirm_entries();
   Session session;
   session.inputs = state_.inputs;
@@ -47,7 +47,7 @@ Session Form1Stereo::session() {
   return session;
 }
 
-void Form1Stereo::apply_session(const Session& session) {
+void StereogramForm::apply_session(const Session& session) {
   if (timer_->isActive()) show_main_screen();
   if (session.language && *session.language != current_language()) set_language(*session.language);
   state_.inputs = session.inputs;
@@ -62,7 +62,7 @@ void Form1Stereo::apply_session(const Session& session) {
   recompute();
 }
 
-void Form1Stereo::write_printer_to_controls() {
+void StereogramForm::write_printer_to_controls() {
   const PrinterSettings& printer = state_.printer;
   const struct {
     QLineEdit* box;

@@ -6,14 +6,14 @@
 
 #include "app/canvas_widget.h"
 #include "app/caption_fit.h"
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/stepper.h"
 #include "app/window_action.h"
 #include "app/window_language.h"
 #include "wulffnet/style_stepper.h"
 
 namespace kyrenite {
-WulffControls::WulffControls(Form1Stereo& window) : QObject(&window), window_(window) {
+WulffControls::WulffControls(StereogramForm& window) : QObject(&window), window_(window) {
   const Controls& ui = window.ui();
   connect(ui.ウルフネット, &QPushButton::clicked, this, [this] { on_switch_click(); });
   connect(ui.ウルフネット設定, &QPushButton::clicked, this,
@@ -23,8 +23,8 @@ WulffControls::WulffControls(Form1Stereo& window) : QObject(&window), window_(wi
     connect(ui.style_steppers[i], &Stepper::position_changed, this,
             [this, i](int position) { on_style_step(i + 4, position); });
   }
-  connect(&window, &Form1Stereo::retranslated, this, [this] { on_retranslated(); });
-  connect(&window, &Form1Stereo::settings_applied, this, [this] { show_net_state(); });
+  connect(&window, &StereogramForm::retranslated, this, [this] { on_retranslated(); });
+  connect(&window, &StereogramForm::settings_applied, this, [this] { show_net_state(); });
 
   // The same switch as a checkable action; like the button it is there once a picture is.
   action_ = add_window_action(window, "wulff_net_action", QKeySequence(),
@@ -32,7 +32,7 @@ WulffControls::WulffControls(Form1Stereo& window) : QObject(&window), window_(wi
   action_->setCheckable(true);
   action_->setEnabled(false);
   connect(action_, &QAction::triggered, this, [this] { on_switch_click(); });
-  connect(&window, &Form1Stereo::recomputed, action_, [this] { action_->setEnabled(true); });
+  connect(&window, &StereogramForm::recomputed, action_, [this] { action_->setEnabled(true); });
 }
 
 QString WulffControls::switch_caption(bool net_on) {

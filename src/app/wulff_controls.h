@@ -8,14 +8,14 @@ class QAction;
 
 namespace kyrenite {
 
-class Form1Stereo;
+class StereogramForm;
 
 // The net switch ウルフネット, the settings frame ウルフネット制御 with its OK and the eight style
 // steppers VScroll4 .. VScroll11.
 class WulffControls : public QObject {
   Q_OBJECT
  public:
-  explicit WulffControls(Form1Stereo& window);
+  explicit WulffControls(StereogramForm& window);
 
  private:
   void on_switch_click();
@@ -26,7 +26,7 @@ class WulffControls : public QObject {
   void on_ok_click();
   void on_style_step(int stepper, int position);
 
-  Form1Stereo& window_;
+  StereogramForm& window_;
   QAction* action_ = nullptr;
 };
 

@@ -11,7 +11,7 @@ class Command1Test : public QObject {
 
  private Q_SLOTS:
   void quit_button_ends_the_program_also_with_a_drawing_on_the_canvas() {
-    Form1Stereo window;
+    StereogramForm window;
     kyrenite::testing::open_main_screen(window);
     window.recompute();
     QTimer::singleShot(0, &window, [&window] {
@@ -23,7 +23,7 @@ class Command1Test : public QObject {
   }
 
   void closing_the_window_ends_the_program() {
-    Form1Stereo window;
+    StereogramForm window;
     window.show();
     QTimer::singleShot(0, &window, [&window] { window.close(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });

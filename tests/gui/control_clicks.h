@@ -8,12 +8,12 @@
 namespace kyrenite::testing {
 
 // A left click on the window's button of that name.
-inline void click(const Form1Stereo& window, const char* name) {
+inline void click(const StereogramForm& window, const char* name) {
   QTest::mouseClick(kyrenite::testing::control<QPushButton>(window, name), Qt::LeftButton);
 }
 
 // The window's message line.
-inline QString message(const Form1Stereo& window) {
+inline QString message(const StereogramForm& window) {
   return kyrenite::testing::control<QLabel>(window, "入力エラー")->text();
 }
 

@@ -32,11 +32,11 @@ namespace {
 
 QString cif(const char* name) { return QString(KYRENITE_CIF_DIR) + "/" + name; }
 
-QLabel* crystal_label(const Form1Stereo& window) {
+QLabel* crystal_label(const StereogramForm& window) {
   return kyrenite::testing::control<QLabel>(window, "結晶");
 }
 
-QCheckBox* allowed_box(const Form1Stereo& window) {
+QCheckBox* allowed_box(const StereogramForm& window) {
   return kyrenite::testing::control<QCheckBox>(window, "消滅則");
 }
 
@@ -48,7 +48,7 @@ struct Snapshot {
   const gemmi::SpaceGroup* group;
   std::string picture;
 
-  static Snapshot of(Form1Stereo& window) {
+  static Snapshot of(StereogramForm& window) {
     Snapshot s;
     for (const char* name : {"a", "b", "c", "alpha", "beta", "gamma", "空間群"}) {
       s.boxes << box(window, name)->text();
@@ -78,7 +78,7 @@ bool has_pole(const Projection& drawn, int h, int k, int l) {
   return false;
 }
 
-int group_number(Form1Stereo& window) {
+int group_number(StereogramForm& window) {
   const auto* group = window.held_state().inputs.space_group;
   return group ? group->number : 0;
 }
@@ -141,7 +141,7 @@ class CrystalWindowTest : public QObject {
     QFETCH(QString, label);
     QFETCH(int, number);
     QFETCH(bool, hexagonal);
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QVERIFY(window.open_crystal(cif(file.toUtf8().constData())));
     QStringList shown;
@@ -174,7 +174,7 @@ class CrystalWindowTest : public QObject {
   void a_bad_file_changes_nothing_and_says_what_is_wrong() {
     QFETCH(QString, file);
     QFETCH(QString, fault);
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QVERIFY(window.open_crystal(cif("nacl.cif")));
     allowed_box(window)->setChecked(true);
@@ -203,7 +203,7 @@ class CrystalWindowTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, number);
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "空間群", "Fd-3m", true);
     QCOMPARE(group_number(window), 227);
@@ -216,7 +216,7 @@ class CrystalWindowTest : public QObject {
   }
 
   void an_unknown_space_group_is_refused_and_the_previous_one_stays() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QVERIFY(window.open_crystal(cif("nacl.cif")));
     for (const QString& typed : {QString("Xyz"), QString("231")}) {
@@ -231,7 +231,7 @@ class CrystalWindowTest : public QObject {
   // Typed without Enter, the symbol is read when focus leaves the box, or before 計算 reads the
   // inputs.
   void a_space_group_typed_without_enter_is_used_by_the_next_action() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -250,7 +250,7 @@ class CrystalWindowTest : public QObject {
 
   // Face-centred cubic: (1 0 0) is absent, its direction drawn as (2 0 0); (1 1 1) stays.
   void the_allowed_box_draws_the_lowest_allowed_reflections() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QVERIFY(!allowed_box(window)->isChecked());
     allowed_box(window)->setChecked(true);  // before any picture: nothing is drawn yet
@@ -285,7 +285,7 @@ class CrystalWindowTest : public QObject {
   void window_and_command_line_draw_the_same_canvas() {
     QFETCH(QString, file);
     QFETCH(bool, allowed);
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     allowed_box(window)->setChecked(allowed);
     QVERIFY(window.open_crystal(cif(file.toUtf8().constData())));
@@ -295,7 +295,7 @@ class CrystalWindowTest : public QObject {
   }
 
   void dropping_a_cif_file_opens_it() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     const QUrl text_file = QUrl::fromLocalFile(QString(KYRENITE_CIF_DIR) + "/notes.txt");
     const QUrl remote = QUrl("https://example.org/silicon.cif");
@@ -322,7 +322,7 @@ class CrystalWindowTest : public QObject {
 
   // The button and Ctrl+O share one action, which asks for a CIF file with a dialog.
   void the_open_button_asks_for_a_cif_file() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QAction* action = window.open_crystal_action();
     QVERIFY(window.actions().contains(action));
@@ -363,7 +363,7 @@ class CrystalWindowTest : public QObject {
   }
 
   void a_crystal_named_at_start_is_open_on_the_main_screen() {
-    Form1Stereo window;
+    StereogramForm window;
     window.open_crystal_on_main_screen(cif("silicon.cif"));
     window.show();
     QVERIFY(!window.state().computed());  // not during the opening picture
@@ -372,7 +372,7 @@ class CrystalWindowTest : public QObject {
     QCOMPARE(group_number(window), 227);
     QVERIFY(kyrenite::testing::control<QWidget>(window, "ウルフネット")->isVisible());
 
-    Form1Stereo refused;
+    StereogramForm refused;
     refused.open_crystal_on_main_screen(cif("broken_no_cell.cif"));
     open_main_screen(refused);
     QVERIFY(!refused.state().computed());

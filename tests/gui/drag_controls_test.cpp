@@ -22,12 +22,12 @@ using kyrenite::testing::open_main_screen;
 
 namespace {
 
-Mat33 view_of(const Form1Stereo& window) {
-  const ViewFrame& f = const_cast<Form1Stereo&>(window).state().last->frame;
+Mat33 view_of(const StereogramForm& window) {
+  const ViewFrame& f = const_cast<StereogramForm&>(window).state().last->frame;
   return view_matrix(f.rotation, f.turn);
 }
 
-QPoint canvas_centre(Form1Stereo& window) {
+QPoint canvas_centre(StereogramForm& window) {
   const double px = window.canvas().pixels_per_twip();
   return QPoint(static_cast<int>(std::lround(4500 * px)), static_cast<int>(std::lround(4050 * px)));
 }
@@ -38,7 +38,7 @@ void move_to(QWidget& canvas, QPoint at, Qt::MouseButtons buttons, Qt::KeyboardM
 }
 
 // Presses, moves in a few steps as a hand does, letting the picture catch up, and lets go.
-void drag(Form1Stereo& window, Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint from,
+void drag(StereogramForm& window, Qt::MouseButton button, Qt::KeyboardModifiers keys, QPoint from,
           QPoint by, int steps = 4) {
   CanvasWidget& canvas = window.canvas();
   QTest::mousePress(&canvas, button, keys, from);
@@ -50,11 +50,11 @@ void drag(Form1Stereo& window, Qt::MouseButton button, Qt::KeyboardModifiers key
   QCoreApplication::processEvents();
 }
 
-double degrees_across(Form1Stereo& window, int pixels) {
+double degrees_across(StereogramForm& window, int pixels) {
   return pixels / (window.canvas().pixels_per_twip() * kCanvasWidth) * 180;
 }
 
-QStringList index_boxes(const Form1Stereo& window) {
+QStringList index_boxes(const StereogramForm& window) {
   return {box(window, "h")->text(), box(window, "k")->text(), box(window, "l")->text()};
 }
 
@@ -86,7 +86,7 @@ bool same_orientation(const ViewOrientation& a, const ViewOrientation& b) {
 }
 
 // Where an axis of the last picture stands on the canvas, in pixels.
-QPoint axis_on_screen(Form1Stereo& window, const MapPoint& p) {
+QPoint axis_on_screen(StereogramForm& window, const MapPoint& p) {
   const double px = window.canvas().pixels_per_twip();
   const double map_diameter = window.state().inputs.map_diameter;
   return QPoint(static_cast<int>(std::lround((4500 + 2 * map_diameter * p.x) * px)),
@@ -113,7 +113,7 @@ class DragControlsTest : public QObject {
         {"right button, downwards", Qt::RightButton, Qt::NoModifier, {0, 1}},
         {"shift left, up and right", Qt::LeftButton, Qt::ShiftModifier, {1, -1}}};
     for (const DragRow& row : rows) {
-      Form1Stereo window;
+      StereogramForm window;
       open_main_screen(window);
       click(window, "計算");
       const Mat33 before = view_of(window);
@@ -149,7 +149,7 @@ class DragControlsTest : public QObject {
                             {"right", Qt::RightButton, Qt::NoModifier, {}},
                             {"shift left", Qt::LeftButton, Qt::ShiftModifier, {}}};
     for (const DragRow& row : rows) {
-      Form1Stereo window;
+      StereogramForm window;
       open_main_screen(window);
       click(window, "計算");
       QTest::mouseClick(kyrenite::testing::control<QRadioButton>(window, "自由回転Option"),
@@ -165,7 +165,7 @@ class DragControlsTest : public QObject {
 
   // A pick belongs to the crystal: a drag carries it, and "▲" then turns that point up.
   void a_drag_carries_the_pick_with_the_crystal() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     QTest::mouseClick(kyrenite::testing::control<QRadioButton>(window, "自由回転Option"),
@@ -182,7 +182,7 @@ class DragControlsTest : public QObject {
   }
 
   void undo_and_redo_step_through_orientations() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     QTest::mouseClick(kyrenite::testing::control<QRadioButton>(window, "自由回転Option"),
@@ -237,7 +237,7 @@ class DragControlsTest : public QObject {
   }
 
   void a_larger_window_draws_a_larger_picture_that_picks_right() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     const QRect unzoomed = window.canvas().geometry();
@@ -271,7 +271,7 @@ class DragControlsTest : public QObject {
   }
 
   void a_small_window_keeps_the_whole_picture_reachable() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     const QRect unzoomed = window.canvas().geometry();
@@ -284,7 +284,7 @@ class DragControlsTest : public QObject {
   }
 
   void reset_returns_to_the_boxes_with_no_turn() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     drag(window, Qt::RightButton, Qt::NoModifier, canvas_centre(window),

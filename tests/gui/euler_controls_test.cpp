@@ -21,7 +21,7 @@ using kyrenite::testing::click;
 
 namespace {
 
-Mat33 shown_orientation(Form1Stereo& window) {
+Mat33 shown_orientation(StereogramForm& window) {
   return view_orientation(window.state().last->frame);
 }
 
@@ -43,7 +43,7 @@ bool near(const Mat33& a, const Mat33& b, double tolerance) {
 }
 
 // Orientation… over the main screen's first picture.
-OrientationDialog* open_dialog_on_first_picture(Form1Stereo& window) {
+OrientationDialog* open_dialog_on_first_picture(StereogramForm& window) {
   kyrenite::testing::open_main_screen(window);
   click(window, "計算");
   window.findChild<QAction*>("orientation_action")->trigger();
@@ -57,7 +57,7 @@ void type_box(OrientationDialog& dialog, const char* name, const QString& text) 
 }
 
 // Ctrl+Z as the user presses it, on the canvas of the active window.
-void undo(Form1Stereo& window) {
+void undo(StereogramForm& window) {
   window.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   window.canvas().setFocus();
@@ -86,7 +86,7 @@ class EulerControlsTest : public QObject {
   }
 
   void readout_follows_recomputes_tilts_and_undo() {
-    Form1Stereo window;
+    StereogramForm window;
     kyrenite::testing::open_main_screen(window);
     auto* readout = window.findChild<QLabel*>("orientation_readout");
     click(window, "計算");
@@ -100,7 +100,7 @@ class EulerControlsTest : public QObject {
   }
 
   void euler_angles_typed_turn_the_view_and_undo_returns() {
-    Form1Stereo window;
+    StereogramForm window;
     OrientationDialog* dialog = open_dialog_on_first_picture(window);
     QVERIFY(dialog);
     const Mat33 before = shown_orientation(window);
@@ -124,7 +124,7 @@ class EulerControlsTest : public QObject {
   }
 
   void a_matrix_that_is_no_rotation_is_named_and_changes_nothing() {
-    Form1Stereo window;
+    StereogramForm window;
     OrientationDialog* dialog = open_dialog_on_first_picture(window);
     QVERIFY(dialog);
     const Mat33 before = shown_orientation(window);
@@ -145,7 +145,7 @@ class EulerControlsTest : public QObject {
   }
 
   void copy_puts_the_whole_orientation_on_the_clipboard() {
-    Form1Stereo window;
+    StereogramForm window;
     OrientationDialog* dialog = open_dialog_on_first_picture(window);
     QVERIFY(dialog);
     QApplication::clipboard()->clear();
@@ -167,7 +167,7 @@ class EulerControlsTest : public QObject {
   }
 
   void texts_follow_the_language() {
-    Form1Stereo window;
+    StereogramForm window;
     auto* action = window.findChild<QAction*>("orientation_action");
     auto* readout = window.findChild<QLabel*>("orientation_readout");
     QCOMPARE(action->text(), QString::fromUtf8("向き（オイラー角）…"));

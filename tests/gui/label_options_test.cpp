@@ -14,12 +14,12 @@ namespace {
 
 const char* const kBoxes[] = {"ラベル整理", "上線表記"};
 
-void tick(const Form1Stereo& window, const char* name) {
+void tick(const StereogramForm& window, const char* name) {
   QCheckBox* box = control<QCheckBox>(window, name);
   QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
 }
 
-std::vector<const DisplayItem*> labels(Form1Stereo& window) {
+std::vector<const DisplayItem*> labels(StereogramForm& window) {
   std::vector<const DisplayItem*> found;
   for (const DisplayItem& item : window.canvas_list().items()) {
     if (item.kind == DisplayItem::Kind::text && !item.pieces.empty()) found.push_back(&item);
@@ -34,7 +34,7 @@ class LabelOptionsTest : public QObject {
 
  private Q_SLOTS:
   void boxes_show_with_the_main_screen_unticked() {
-    Form1Stereo window;
+    StereogramForm window;
     window.show();
     for (const char* name : kBoxes) QVERIFY(!control<QCheckBox>(window, name)->isVisible());
     window.show_main_screen();
@@ -48,7 +48,7 @@ class LabelOptionsTest : public QObject {
 
   // Each box lies inside the window, over no other visible control, its caption unclipped.
   void boxes_cover_no_other_control() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     for (const char* name : kBoxes) {
       QCheckBox* box = control<QCheckBox>(window, name);
@@ -67,7 +67,7 @@ class LabelOptionsTest : public QObject {
   }
 
   void placement_leaves_out_labels_that_would_collide() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "探索範囲", "10", true);
     click(window, "計算");
@@ -81,7 +81,7 @@ class LabelOptionsTest : public QObject {
   }
 
   void bars_replace_the_minus_signs() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     tick(window, "上線表記");
     click(window, "計算");

@@ -32,7 +32,7 @@ void switch_to(Language language) {
   QCoreApplication::processEvents();
 }
 
-QString caption(const Form1Stereo& window, const char* name) {
+QString caption(const StereogramForm& window, const char* name) {
   return caption_of(*control<QWidget>(window, name));
 }
 
@@ -99,7 +99,7 @@ class LanguageTest : public QObject {
   void cleanup() { switch_to(Language::ja); }
 
   void switching_changes_captions_both_ways() {
-    Form1Stereo window;
+    StereogramForm window;
     kyrenite::testing::open_main_screen(window);
     struct Row {
       const char* name;
@@ -141,7 +141,7 @@ class LanguageTest : public QObject {
   // to Japanese restores every text exactly; a session saved in English does the same.
   void every_text_follows_a_switch_at_run_time() {
     MainWindow main;
-    Form1Stereo& window = main.form();
+    StereogramForm& window = main.form();
     main.show();
     window.show_main_screen();
     window.recompute();
@@ -174,7 +174,7 @@ class LanguageTest : public QObject {
   }
 
   void refusals_follow_the_language() {
-    Form1Stereo window;
+    StereogramForm window;
     kyrenite::testing::open_main_screen(window);
     kyrenite::testing::type_into(window, "a", "0", true);
     switch_to(Language::en);
@@ -197,7 +197,7 @@ class LanguageTest : public QObject {
   // smaller than the floor; a one-line caption also fits the box's height.
   void every_caption_fits_its_box_in_both_languages() {
     MainWindow main;
-    Form1Stereo& window = main.form();
+    StereogramForm& window = main.form();
     main.show();
     window.show_main_screen();
     for (const Language language : {Language::ja, Language::en, Language::ja}) {
@@ -236,14 +236,14 @@ class LanguageTest : public QObject {
   }
 
   void japanese_captions_that_fit_keep_their_own_font() {
-    Form1Stereo window;
+    StereogramForm window;
     QCOMPARE(control<QWidget>(window, "計算")->font().pointSizeF(), 9.0);
     QCOMPARE(control<QWidget>(window, "格子定数")->font().pointSizeF(), 9.0);
   }
 
   void menus_hold_the_window_actions_with_standard_shortcuts() {
     MainWindow main;
-    Form1Stereo& window = main.form();
+    StereogramForm& window = main.form();
     QVERIFY(!main.menuBar()->isVisibleTo(&main));
     main.show();
     window.show_main_screen();
@@ -271,7 +271,7 @@ class LanguageTest : public QObject {
 
   void menu_actions_run_the_handlers_of_the_buttons() {
     MainWindow main;
-    Form1Stereo& window = main.form();
+    StereogramForm& window = main.form();
     main.show();
     window.show_main_screen();
     auto* net = window.findChild<QAction*>("wulff_net_action");

@@ -20,13 +20,13 @@ namespace {
 const IndexedVector k100{DirectionKind::plane, {1, 0, 0}};
 const IndexedVector k111{DirectionKind::plane, {1, 1, 1}};
 
-QPoint pixels(const Form1Stereo& window, double x, double y) {
+QPoint pixels(const StereogramForm& window, double x, double y) {
   const double px = window.scale().pixels_per_twip();
   return {static_cast<int>(std::lround(x * px)), static_cast<int>(std::lround(y * px))};
 }
 
 // Where the mark of v lies on the canvas now, in pixels.
-QPoint mark_pixels(Form1Stereo& window, const IndexedVector& v) {
+QPoint mark_pixels(StereogramForm& window, const IndexedVector& v) {
   const WindowState& s = window.state();
   const auto p = mark_position(s.last->tables, s.inputs.shown, v);
   if (!p) return {-100, -100};
@@ -34,21 +34,21 @@ QPoint mark_pixels(Form1Stereo& window, const IndexedVector& v) {
   return pixels(window, 座標変換x(display, p->x), 座標変換y(display, p->y));
 }
 
-void hover(Form1Stereo& window, QPoint at) {
+void hover(StereogramForm& window, QPoint at) {
   QMouseEvent move(QEvent::MouseMove, QPointF(at), window.canvas().mapToGlobal(QPointF(at)),
                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&window.canvas(), &move);
 }
 
-void ctrl_click(Form1Stereo& window, const IndexedVector& v) {
+void ctrl_click(StereogramForm& window, const IndexedVector& v) {
   QTest::mouseClick(&window.canvas(), Qt::LeftButton, Qt::ControlModifier, mark_pixels(window, v));
 }
 
-QString readout(const Form1Stereo& window) {
+QString readout(const StereogramForm& window) {
   return kyrenite::testing::control<QLabel>(window, "MeasureReadout")->text();
 }
 
-std::vector<DisplayItem> highlighted(Form1Stereo& window) {
+std::vector<DisplayItem> highlighted(StereogramForm& window) {
   std::vector<DisplayItem> items;
   for (const DisplayItem& item : window.canvas_list().items()) {
     if (item.color == kHighlightColor) items.push_back(item);
@@ -57,7 +57,7 @@ std::vector<DisplayItem> highlighted(Form1Stereo& window) {
 }
 
 // The highlight rings stand where the marks are drawn now.
-bool ringed(Form1Stereo& window, const IndexedVector& v) {
+bool ringed(StereogramForm& window, const IndexedVector& v) {
   const QPoint at = mark_pixels(window, v);
   const auto items = highlighted(window);
   return std::any_of(items.begin(), items.end(), [&](const DisplayItem& i) {
@@ -102,7 +102,7 @@ class MeasureControlsTest : public QObject {
   }
 
   void hovering_over_a_pole_describes_it() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     hover(window, mark_pixels(window, k100) + QPoint(2, -2));
@@ -114,7 +114,7 @@ class MeasureControlsTest : public QObject {
   }
 
   void ctrl_click_on_two_poles_measures_them() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     ctrl_click(window, k100);
@@ -128,7 +128,7 @@ class MeasureControlsTest : public QObject {
   }
 
   void readout_and_marks_follow_a_tilt() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     ctrl_click(window, k100);
@@ -142,7 +142,7 @@ class MeasureControlsTest : public QObject {
   }
 
   void escape_clears_the_selection() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -156,7 +156,7 @@ class MeasureControlsTest : public QObject {
   }
 
   void plain_click_still_picks_and_keeps_the_selection() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     ctrl_click(window, k100);

@@ -18,7 +18,7 @@ using kyrenite::testing::type_into;
 
 namespace {
 
-QStringList boxes(const Form1Stereo& window, std::initializer_list<const char*> names) {
+QStringList boxes(const StereogramForm& window, std::initializer_list<const char*> names) {
   QStringList texts;
   for (const char* name : names) texts << box(window, name)->text();
   return texts;
@@ -26,7 +26,7 @@ QStringList boxes(const Form1Stereo& window, std::initializer_list<const char*> 
 
 bool marked(const QLineEdit& edit) { return !edit.styleSheet().isEmpty(); }
 
-void enter_hexagonal_cell(Form1Stereo& window) {
+void enter_hexagonal_cell(StereogramForm& window) {
   type_into(window, "a", "3.21", true);
   type_into(window, "b", "3.21", true);
   type_into(window, "c", "5.21", true);
@@ -40,7 +40,7 @@ class NewUserTest : public QObject {
 
  private Q_SLOTS:
   void values_typed_without_enter_are_used_by_the_calculation() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     for (const auto& [name, text] : {std::pair{"a", "3.21"},
                                      {"b", "3.21"},
@@ -62,7 +62,7 @@ class NewUserTest : public QObject {
   }
 
   void leaving_a_box_confirms_it_by_the_enter_rule() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -74,7 +74,7 @@ class NewUserTest : public QObject {
 
   // The tilt turns the picture on screen, but checks the values typed since, Enter or not.
   void a_tilt_confirms_values_typed_without_enter() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     type_into(window, "a", "0", false);
@@ -85,7 +85,7 @@ class NewUserTest : public QObject {
   }
 
   void text_that_is_not_a_clean_number_is_marked_with_the_value_used() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "a", "3,21", false);
     QVERIFY(marked(*box(window, "a")));
@@ -100,7 +100,7 @@ class NewUserTest : public QObject {
   }
 
   void a_long_refusal_wraps_inside_the_window() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "alpha", "10", true);
     type_into(window, "beta", "10", true);
@@ -116,7 +116,7 @@ class NewUserTest : public QObject {
   }
 
   void four_indices_set_the_direction() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     enter_hexagonal_cell(window);
     type_into(window, "hhex", "1", false);
@@ -130,7 +130,7 @@ class NewUserTest : public QObject {
   }
 
   void four_indices_that_break_the_rule_are_refused() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     enter_hexagonal_cell(window);
     type_into(window, "jhex", "1", true);  // with h = 1, k = 0 the rule asks for -1
@@ -140,7 +140,7 @@ class NewUserTest : public QObject {
   }
 
   void four_index_directions_set_the_three_index_direction() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     enter_hexagonal_cell(window);
     QTest::mouseClick(kyrenite::testing::control<QRadioButton>(window, "軸方位投影"),
@@ -153,7 +153,7 @@ class NewUserTest : public QObject {
   }
 
   void the_net_style_boxes_only_show_what_is_drawn() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     for (const char* name : {"太線間隔", "細線間隔", "太線太さ", "細線太さ"}) {
       QVERIFY2(box(window, name)->isReadOnly(), name);
@@ -161,7 +161,7 @@ class NewUserTest : public QObject {
   }
 
   void arrow_keys_tilt_without_a_click_on_the_canvas() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     auto* calculate = kyrenite::testing::control<QPushButton>(window, "計算");
@@ -175,7 +175,7 @@ class NewUserTest : public QObject {
   }
 
   void the_blank_canvas_says_how_to_draw() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QVERIFY(window.canvas().hint().contains("計算"));
     click(window, "計算");

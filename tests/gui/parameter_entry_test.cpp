@@ -14,7 +14,7 @@ using kyrenite::testing::type_into;
 namespace {
 
 // The stored value a box's Enter sets.
-double stored_value(Form1Stereo& window, const QString& name) {
+double stored_value(StereogramForm& window, const QString& name) {
   ProjectionInputs& in = window.state().inputs;
   const std::pair<const char*, double*> fields[] = {
       {"a", &in.cell.a},           {"b", &in.cell.b},       {"c", &in.cell.c},
@@ -27,7 +27,7 @@ double stored_value(Form1Stereo& window, const QString& name) {
   return std::nan("");
 }
 
-bool hex_row_visible(const Form1Stereo& window) {
+bool hex_row_visible(const StereogramForm& window) {
   for (const char* name : {"hhex", "khex", "jhex", "lhex", "投影方位hhex", "投影方位khex",
                            "投影方位jhex", "投影方位lhex"}) {
     if (!kyrenite::testing::control<QWidget>(window, name)->isVisible()) return false;
@@ -35,12 +35,12 @@ bool hex_row_visible(const Form1Stereo& window) {
   return true;
 }
 
-QStringList hex_row(const Form1Stereo& window) {
+QStringList hex_row(const StereogramForm& window) {
   return {box(window, "hhex")->text(), box(window, "khex")->text(), box(window, "jhex")->text(),
           box(window, "lhex")->text()};
 }
 
-QStringList direction_captions(const Form1Stereo& window) {
+QStringList direction_captions(const StereogramForm& window) {
   QStringList captions;
   for (const char* name : {"投影方位h", "投影方位k", "投影方位l", "投影方位hhex", "投影方位khex",
                            "投影方位lhex", "投影方位jhex"}) {
@@ -91,7 +91,7 @@ class ParameterEntryTest : public QObject {
     QFETCH(QString, typed);
     QFETCH(double, stored);
     QFETCH(QString, shown);
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     const QByteArray utf8 = name.toUtf8();
     type_into(window, utf8.constData(), typed, true);
@@ -101,7 +101,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void typing_without_enter_changes_nothing() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "Map径", "5", false);
     QCOMPARE(window.held_state().inputs.map_diameter, 20.0);
@@ -110,7 +110,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void a_hexagonal_cell_shows_four_indices() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QVERIFY(!hex_row_visible(window));
     type_into(window, "gamma", "120", true);
@@ -128,7 +128,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void lattice_constants_leave_the_four_index_row_alone() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     window.state().inputs.cell.gamma = 120;  // as if typed without Enter
     type_into(window, "a", "2", true);
@@ -138,7 +138,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void upper_arrow_of_the_k_stepper_steps_and_redraws() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click_arrow(*kyrenite::testing::control<Stepper>(window, "VScroll2"), true);
     QCOMPARE(window.state().inputs.direction.y, 1.0);
@@ -149,7 +149,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void lower_arrow_of_the_h_stepper_to_zero_does_not_redraw() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click_arrow(*kyrenite::testing::control<Stepper>(window, "VScroll1"), false);
     QCOMPARE(window.state().inputs.direction.x, 0.0);
@@ -159,7 +159,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void one_step_per_change_however_far_the_bar_moves() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     auto* bar = kyrenite::testing::control<Stepper>(window, "VScroll3");
     bar->set_position(500);
@@ -171,7 +171,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void dragging_the_thumb_steps_the_index_once() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     auto* bar = kyrenite::testing::control<Stepper>(window, "VScroll1");
     kyrenite::testing::drag_thumb(*bar, {1, 2, 40, 300});
@@ -184,7 +184,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void a_stepper_at_its_end_steps_no_further() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     auto* bar = kyrenite::testing::control<Stepper>(window, "VScroll1");
     bar->set_position(1000);
@@ -196,7 +196,7 @@ class ParameterEntryTest : public QObject {
 
   // Text typed without Enter is confirmed first, so the step starts from what the box shows.
   void stepping_first_confirms_the_typed_index() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "h", "7", false);
     click_arrow(*kyrenite::testing::control<Stepper>(window, "VScroll1"), true);
@@ -205,7 +205,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void the_label_size_stepper_shows_at_once_and_does_not_redraw() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     auto* bar = kyrenite::testing::control<Stepper>(window, "画面フォント変更");
     click_arrow(*bar, true);
@@ -221,7 +221,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void projection_kind_renames_the_indices_and_keeps_them() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     kyrenite::testing::control<QRadioButton>(window, "軸方位投影")->click();
     QVERIFY(window.state().inputs.direction_kind == DirectionKind::axis);
@@ -235,7 +235,7 @@ class ParameterEntryTest : public QObject {
   }
 
   void drawn_kind_and_length_bound_follow_their_buttons() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     kyrenite::testing::control<QRadioButton>(window, "軸方位")->click();
     QVERIFY(window.state().inputs.shown == ShownKind::axes);

@@ -14,7 +14,7 @@ using kyrenite::testing::open_main_screen;
 namespace {
 
 // A press on the canvas at a point given in canvas twips.
-void press_canvas(Form1Stereo& window, Qt::MouseButton button, double x, double y) {
+void press_canvas(StereogramForm& window, Qt::MouseButton button, double x, double y) {
   const double px = window.scale().pixels_per_twip();
   QTest::mouseClick(
       &window.canvas(), button, Qt::NoModifier,
@@ -28,7 +28,7 @@ class PickingControlsTest : public QObject {
 
  private Q_SLOTS:
   void press_before_a_computation_does_nothing() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     press_canvas(window, Qt::LeftButton, 6000, 4050);
     click(window, "Command2");
@@ -38,7 +38,7 @@ class PickingControlsTest : public QObject {
   }
 
   void free_pick_right_of_the_centre_then_turn() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     QTest::mouseClick(kyrenite::testing::control<QRadioButton>(window, "自由回転Option"),
@@ -56,7 +56,7 @@ class PickingControlsTest : public QObject {
   }
 
   void direction_pick_marks_a_listed_axis() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     QVERIFY(!window.state().last->tables.zones.empty());

@@ -18,7 +18,7 @@ using kyrenite::testing::type_into;
 
 namespace {
 
-std::optional<QString> print_to_pdf(Form1Stereo& window, const QString& path) {
+std::optional<QString> print_to_pdf(StereogramForm& window, const QString& path) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setResolution(600);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -71,7 +71,7 @@ class PrintActionTest : public QObject {
 
   void header_shows_the_lattice_line_and_a_tilted_direction() {
     QTemporaryDir dir;
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     click(window, "左回転");
@@ -93,7 +93,7 @@ class PrintActionTest : public QObject {
   // The crystal's line follows the six header lines, which stay as they were.
   void a_crystal_adds_its_line_under_the_header() {
     QTemporaryDir dir;
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QVERIFY(window.open_crystal(QString(KYRENITE_CIF_DIR) + "/nacl.cif"));
     const QString pdf = dir.filePath("page.pdf");
@@ -117,7 +117,7 @@ class PrintActionTest : public QObject {
 
   void page_before_a_computation_has_the_circle_where_the_settings_put_it() {
     QTemporaryDir dir;
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "Map径", "15", true);
     click(window, "印刷設定");
@@ -145,7 +145,7 @@ class PrintActionTest : public QObject {
   }
 
   void failed_job_is_reported_and_display_mode_restored() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     const std::size_t on_canvas = window.canvas_list().items().size();
@@ -157,7 +157,7 @@ class PrintActionTest : public QObject {
 
   void canvas_saves_as_svg_png_and_pdf() {
     QTemporaryDir dir;
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     for (const char* name : {"picture.svg", "picture.png", "picture.pdf"}) {

@@ -12,7 +12,7 @@ using kyrenite::testing::type_into;
 
 namespace {
 
-bool frame_open(const Form1Stereo& window) {
+bool frame_open(const StereogramForm& window) {
   return kyrenite::testing::control<QWidget>(window, "プリンター設定")->isVisible();
 }
 
@@ -23,7 +23,7 @@ class PrinterControlsTest : public QObject {
 
  private Q_SLOTS:
   void settings_button_opens_the_frame_and_ok_closes_it() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QVERIFY(!frame_open(window));
     box(window, "フォントサイズ")->setText("typed");
@@ -35,7 +35,7 @@ class PrinterControlsTest : public QObject {
   }
 
   void bars_write_their_values_and_texts() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "印刷設定");
     const PrinterSettings& s = window.state().printer;

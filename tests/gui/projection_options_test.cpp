@@ -13,16 +13,16 @@ using kyrenite::testing::open_main_screen;
 
 namespace {
 
-QRadioButton* option(const Form1Stereo& window, const char* name) {
+QRadioButton* option(const StereogramForm& window, const char* name) {
   return control<QRadioButton>(window, name);
 }
 
-void choose(const Form1Stereo& window, const char* name) {
+void choose(const StereogramForm& window, const char* name) {
   QRadioButton* button = option(window, name);
   QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
 }
 
-const TableEntry* pole(Form1Stereo& window, int h, int k, int l) {
+const TableEntry* pole(StereogramForm& window, int h, int k, int l) {
   for (const TableEntry& e : window.state().last->tables.poles) {
     if (e.i == h && e.j == k && e.k == l) return &e;
   }
@@ -36,7 +36,7 @@ class ProjectionOptionsTest : public QObject {
 
  private Q_SLOTS:
   void the_row_shows_with_the_main_screen_and_starts_stereographic_upper() {
-    Form1Stereo window;
+    StereogramForm window;
     window.show();
     QVERIFY(!control<QGroupBox>(window, "投影法Frame")->isVisible());
     window.show_main_screen();
@@ -52,7 +52,7 @@ class ProjectionOptionsTest : public QObject {
   // The controls the window always had keep their places: the row lies below the canvas and its
   // message, inside the window, and covers none of them.
   void the_row_covers_no_other_control() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     const QRect inside = window.rect();
     for (const char* frame : {"投影法Frame", "半球Frame"}) {
@@ -67,7 +67,7 @@ class ProjectionOptionsTest : public QObject {
   }
 
   void the_choice_takes_effect_at_the_next_recompute() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     const std::size_t drawn = window.canvas_list().items().size();
@@ -89,10 +89,10 @@ class ProjectionOptionsTest : public QObject {
   }
 
   void going_back_to_the_start_choice_draws_the_start_picture_again() {
-    Form1Stereo fresh;
+    StereogramForm fresh;
     open_main_screen(fresh);
     click(fresh, "計算");
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     choose(window, "等積投影");
     choose(window, "下半球");

@@ -11,11 +11,11 @@ using kyrenite::testing::type_into;
 
 namespace {
 
-void press_calculate(Form1Stereo& window) {
+void press_calculate(StereogramForm& window) {
   QTest::mouseClick(kyrenite::testing::control<QPushButton>(window, "計算"), Qt::LeftButton);
 }
 
-QString message(const Form1Stereo& window) {
+QString message(const StereogramForm& window) {
   return kyrenite::testing::control<QLabel>(window, "入力エラー")->text();
 }
 
@@ -26,7 +26,7 @@ bool has_japanese(const QString& text) {
   return false;
 }
 
-std::size_t item_count(Form1Stereo& window) { return window.canvas_list().items().size(); }
+std::size_t item_count(StereogramForm& window) { return window.canvas_list().items().size(); }
 
 }  // namespace
 
@@ -35,7 +35,7 @@ class RecomputeTest : public QObject {
 
  private Q_SLOTS:
   void calculate_draws_and_shows_the_net_button() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QVERIFY(!kyrenite::testing::control<QWidget>(window, "ウルフネット")->isVisible());
     press_calculate(window);
@@ -48,7 +48,7 @@ class RecomputeTest : public QObject {
   // Typed text is confirmed by the Enter rule first ("x" reads as 0), then the boxes show what
   // was used.
   void calculate_confirms_typed_indices_and_writes_back_what_it_used() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "h", "5", false);
     type_into(window, "k", "2", true);
@@ -75,7 +75,7 @@ class RecomputeTest : public QObject {
   void unusable_input_keeps_the_previous_picture() {
     QFETCH(QString, name);
     QFETCH(QString, typed);
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     press_calculate(window);
     const auto before = item_count(window);
@@ -92,7 +92,7 @@ class RecomputeTest : public QObject {
   }
 
   void a_zero_direction_is_refused_before_anything_is_drawn() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "h", "0", true);
     QVERIFY(!window.recompute());
@@ -105,7 +105,7 @@ class RecomputeTest : public QObject {
   // Hitting the cap is said where the input problems are, and the next recompute below it
   // clears it.
   void a_full_table_is_reported_in_the_message_area_until_the_next_recompute() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "探索範囲", "20", true);
     QVERIFY(window.recompute());
@@ -128,7 +128,7 @@ class RecomputeTest : public QObject {
     QFETCH(QString, typed);
     for (const char* name : {"a", "b", "c", "alpha", "beta", "gamma", "h", "k", "l", "Map径",
                              "探索範囲", "探索直径"}) {
-      Form1Stereo window;
+      StereogramForm window;
       open_main_screen(window);
       type_into(window, "探索範囲", "1", true);  // keeps each run short
       type_into(window, name, typed, true);

@@ -15,7 +15,7 @@ using kyrenite::testing::type_into;
 
 namespace {
 
-QStringList index_boxes(const Form1Stereo& window) {
+QStringList index_boxes(const StereogramForm& window) {
   return {box(window, "h")->text(), box(window, "k")->text(), box(window, "l")->text()};
 }
 
@@ -37,7 +37,7 @@ class RotationControlsTest : public QObject {
 
  private Q_SLOTS:
   void buttons_do_nothing_before_a_computation() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     for (const TiltRow& row : kRows) {
       click(window, row.button);
@@ -49,7 +49,7 @@ class RotationControlsTest : public QObject {
 
   void buttons_write_the_tilted_indices() {
     for (const TiltRow& row : kRows) {
-      Form1Stereo window;
+      StereogramForm window;
       open_main_screen(window);
       click(window, "計算");
       click(window, row.button);
@@ -60,7 +60,7 @@ class RotationControlsTest : public QObject {
 
   void arrow_keys_on_the_canvas_tilt_as_the_buttons() {
     for (const TiltRow& row : kRows) {
-      Form1Stereo window;
+      StereogramForm window;
       open_main_screen(window);
       click(window, "計算");
       window.canvas().setFocus();
@@ -70,7 +70,7 @@ class RotationControlsTest : public QObject {
   }
 
   void hexagonal_indices_follow_the_tilt() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "gamma", "120", true);
     click(window, "計算");
@@ -85,7 +85,7 @@ class RotationControlsTest : public QObject {
   }
 
   void indices_that_round_to_zero_are_refused_with_a_message() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     for (const char* name : {"a", "b", "c"}) type_into(window, name, "0.001", true);
     click(window, "計算");

@@ -30,13 +30,13 @@ using kyrenite::testing::type_into;
 
 namespace {
 
-QByteArray canvas_json(Form1Stereo& window) {
+QByteArray canvas_json(StereogramForm& window) {
   return QByteArray::fromStdString(display_list_json(window.canvas_list()));
 }
 
 // A hexagonal crystal along an axis, equal-area, both hemispheres, the net on in a changed style,
 // moved printer settings and a turned view: every part of a session away from its start.
-void set_up_a_picture(Form1Stereo& window) {
+void set_up_a_picture(StereogramForm& window) {
   open_main_screen(window);
   const struct {
     const char* box;
@@ -79,12 +79,12 @@ class SessionWindowTest : public QObject {
 
   void a_saved_session_opened_in_a_new_window_draws_the_same_picture() {
     QTemporaryDir dir;
-    Form1Stereo first;
+    StereogramForm first;
     set_up_a_picture(first);
     const QString path = dir.filePath("hex.json");
     QVERIFY(!save_window_session(first, path));
 
-    Form1Stereo second;
+    StereogramForm second;
     open_main_screen(second);
     QVERIFY(!open_window_session(second, path));
     QCOMPARE(canvas_json(second), canvas_json(first));
@@ -110,14 +110,14 @@ class SessionWindowTest : public QObject {
 
   void a_crystal_and_its_space_group_come_back_with_the_session() {
     QTemporaryDir dir;
-    Form1Stereo first;
+    StereogramForm first;
     open_main_screen(first);
     QVERIFY(first.open_crystal(KYRENITE_CIF_DIR "/silicon.cif"));
     control<QCheckBox>(first, "消滅則")->click();
     const QString path = dir.filePath("silicon.json");
     QVERIFY(!save_window_session(first, path));
 
-    Form1Stereo second;
+    StereogramForm second;
     open_main_screen(second);
     QVERIFY(!open_window_session(second, path));
     QCOMPARE(canvas_json(second), canvas_json(first));
@@ -129,7 +129,7 @@ class SessionWindowTest : public QObject {
 
   void an_edit_not_yet_confirmed_is_saved() {
     QTemporaryDir dir;
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     type_into(window, "b", "2.5", false);
     const QString path = dir.filePath("typed.json");
@@ -163,7 +163,7 @@ class SessionWindowTest : public QObject {
     QFETCH(QString, named);
     QTemporaryDir dir;
     const QString path = write_file(dir, "session.json", text);
-    Form1Stereo window;
+    StereogramForm window;
     set_up_a_picture(window);
     const QByteArray before = canvas_json(window);
     const ProjectionInputs inputs = window.state().inputs;
@@ -181,7 +181,7 @@ class SessionWindowTest : public QObject {
   // The window speaks the session's language again, the net's captions and style names too.
   void the_language_comes_back_with_the_session() {
     QTemporaryDir dir;
-    Form1Stereo window;
+    StereogramForm window;
     set_up_a_picture(window);
     const QString path = dir.filePath("english.json");
     {
@@ -191,7 +191,7 @@ class SessionWindowTest : public QObject {
       set_language(Language::ja);
       QCoreApplication::processEvents();
     }
-    Form1Stereo second;
+    StereogramForm second;
     open_main_screen(second);
     QVERIFY(!open_window_session(second, path));
     QCoreApplication::processEvents();
@@ -204,7 +204,7 @@ class SessionWindowTest : public QObject {
   }
 
   void a_missing_file_is_refused_by_name() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     const auto failure = open_window_session(window, "/nonexistent/kyrenite.json");
     QVERIFY(failure && failure->contains("/nonexistent/kyrenite.json"));
@@ -212,7 +212,7 @@ class SessionWindowTest : public QObject {
   }
 
   void save_session_has_its_shortcut() {
-    Form1Stereo window;
+    StereogramForm window;
     auto* save = window.findChild<QAction*>(QString::fromUtf8("save_session_action"));
     QVERIFY(save != nullptr);
     QCOMPARE(save->shortcut(), QKeySequence("Ctrl+Shift+S"));
@@ -222,7 +222,7 @@ class SessionWindowTest : public QObject {
   // Off by default: the window starts from its start values, and closing keeps nothing.
   void the_last_session_is_kept_and_restored_only_when_turned_on() {
     {
-      Form1Stereo window;
+      StereogramForm window;
       set_up_a_picture(window);
       window.close();
     }
@@ -230,7 +230,7 @@ class SessionWindowTest : public QObject {
 
     QByteArray drawn;
     {
-      Form1Stereo window;
+      StereogramForm window;
       window.findChild<QAction*>(QString::fromUtf8("restore_session_action"))->setChecked(true);
       set_up_a_picture(window);
       drawn = canvas_json(window);
@@ -238,7 +238,7 @@ class SessionWindowTest : public QObject {
     }
     QVERIFY(QFile::exists(last_session_path()));
 
-    Form1Stereo restored;
+    StereogramForm restored;
     QVERIFY(restored.findChild<QAction*>(QString::fromUtf8("restore_session_action"))->isChecked());
     QVERIFY(!restored.state().computed());
     open_main_screen(restored);
@@ -249,7 +249,7 @@ class SessionWindowTest : public QObject {
   // The command line draws from a window's session the picture the window drew.
   void render_with_the_session_matches_the_window() {
     QTemporaryDir dir;
-    Form1Stereo window;
+    StereogramForm window;
     set_up_a_picture(window);
     const QString session = dir.filePath("window.json");
     QVERIFY(!save_window_session(window, session));

@@ -260,7 +260,7 @@ class WindowStartupTest : public QObject {
 
  private Q_SLOTS:
   void opening_phase_shows_only_the_picture() {
-    Form1Stereo window;
+    StereogramForm window;
     window.show();
     const TwipsScale& scale = window.scale();
     QCOMPARE(window.windowTitle(), QString("Kyrenite"));
@@ -280,7 +280,7 @@ class WindowStartupTest : public QObject {
   }
 
   void the_tick_switches_to_the_main_screen() {
-    Form1Stereo window;
+    StereogramForm window;
     window.show();
     QTRY_VERIFY_WITH_TIMEOUT(
         kyrenite::testing::control<QWidget>(window, "PictureStereo")->isVisible(), 5000);
@@ -300,7 +300,7 @@ class WindowStartupTest : public QObject {
   }
 
   void start_up_sets_the_state_record_through_the_controls() {
-    Form1Stereo window;
+    StereogramForm window;
     const WindowState& s = window.state();
     QCOMPARE(s.inputs.label_size, 7);
     QCOMPARE(s.net.style.thick_interval, 10);
@@ -321,7 +321,7 @@ class WindowStartupTest : public QObject {
   // pop-up frame when it is open, every shown control lies inside its parent and can be seen and
   // reached at its centre.
   void shown_controls_lie_inside_their_parents_and_uncovered() {
-    Form1Stereo window;
+    StereogramForm window;
     kyrenite::testing::open_main_screen(window);
     int walked = 0;
     QStringList problems;
@@ -352,7 +352,7 @@ class WindowStartupTest : public QObject {
   void every_control_stands_where_it_is_laid_out() {
     QFETCH(int, row);
     const Row& r = kLayout[row];
-    Form1Stereo window;
+    StereogramForm window;
     QWidget* control = kyrenite::testing::control<QWidget>(window, r.name);
     QVERIFY(control);
     QCOMPARE(control->parentWidget()->objectName(), QString(r.parent));
@@ -371,7 +371,7 @@ class WindowStartupTest : public QObject {
   }
 
   void the_canvas_is_blank_white_and_sized_in_twips() {
-    Form1Stereo window;
+    StereogramForm window;
     QCOMPARE(window.canvas().geometry(), window.scale().rect(480, 2400, 9255, 8295));
     QCOMPARE(window.canvas_list().width(), 9255.0);
     QCOMPARE(window.canvas_list().height(), 8295.0);
@@ -381,7 +381,7 @@ class WindowStartupTest : public QObject {
   }
 
   void pop_up_frames_lie_over_the_canvas() {
-    Form1Stereo window;
+    StereogramForm window;
     kyrenite::testing::open_main_screen(window);
     auto* wulff = kyrenite::testing::control<QWidget>(window, "ウルフネット制御");
     wulff->show();
@@ -395,7 +395,7 @@ class WindowStartupTest : public QObject {
   }
 
   void options_of_a_frame_exclude_each_other() {
-    Form1Stereo window;
+    StereogramForm window;
     kyrenite::testing::open_main_screen(window);
     for (const auto& [first, second] :
          {std::pair{"面方位投影", "軸方位投影"}, std::pair{"面方位", "軸方位"},

@@ -5,29 +5,29 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 #include "app/stepper.h"
 
 namespace kyrenite::testing {
 
 // A control of the window by its layout name, as a user finds it.
 template <class Control>
-Control* control(const Form1Stereo& window, const char* name) {
+Control* control(const StereogramForm& window, const char* name) {
   return window.findChild<Control*>(QString::fromUtf8(name));
 }
 
 // A window already switched to its main screen, as after the opening tick.
-inline void open_main_screen(Form1Stereo& window) {
+inline void open_main_screen(StereogramForm& window) {
   window.show();
   window.show_main_screen();
 }
 
-inline QLineEdit* box(const Form1Stereo& window, const char* name) {
+inline QLineEdit* box(const StereogramForm& window, const char* name) {
   return kyrenite::testing::control<QLineEdit>(window, name);
 }
 
 // Replaces a box's text as the user would type it, optionally confirming with Enter.
-inline void type_into(Form1Stereo& window, const char* name, const QString& text, bool enter) {
+inline void type_into(StereogramForm& window, const char* name, const QString& text, bool enter) {
   QLineEdit* edit = box(window, name);
   edit->setFocus();
   edit->selectAll();

@@ -73,7 +73,7 @@ class WindowWritesTest : public QObject {
   void a_session_or_a_picture_that_cannot_be_written_is_reported_and_the_old_file_kept() {
     QFETCH(QString, name);
     QTemporaryDir dir;
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     const QString path = file_with(dir.filePath(name), "old");
     std::optional<QString> failure;
@@ -92,7 +92,7 @@ class WindowWritesTest : public QObject {
   void the_last_session_is_kept_when_it_cannot_be_written_on_closing() {
     QDir().mkpath(QFileInfo(last_session_path()).path());
     file_with(last_session_path(), "old");
-    Form1Stereo window;
+    StereogramForm window;
     window.findChild<QAction*>(QString::fromUtf8("restore_session_action"))->setChecked(true);
     {
       const FailingWrites failing;

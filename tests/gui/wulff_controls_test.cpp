@@ -13,13 +13,13 @@ using kyrenite::testing::open_main_screen;
 
 namespace {
 
-QPushButton* button(const Form1Stereo& window, const char* name) {
+QPushButton* button(const StereogramForm& window, const char* name) {
   return kyrenite::testing::control<QPushButton>(window, name);
 }
 
-std::size_t item_count(Form1Stereo& window) { return window.canvas_list().items().size(); }
+std::size_t item_count(StereogramForm& window) { return window.canvas_list().items().size(); }
 
-bool frame_open(const Form1Stereo& window) {
+bool frame_open(const StereogramForm& window) {
   return kyrenite::testing::control<QWidget>(window, "ウルフネット制御")->isVisible();
 }
 
@@ -30,7 +30,7 @@ class WulffControlsTest : public QObject {
 
  private Q_SLOTS:
   void switch_before_a_computation_draws_the_net_alone() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     // Unreachable by the mouse until the first computation shows it; its handler still holds.
     button(window, "ウルフネット")->click();
@@ -45,7 +45,7 @@ class WulffControlsTest : public QObject {
   }
 
   void switch_after_a_computation_lays_the_net_under_the_projection() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     QCOMPARE(button(window, "ウルフネット")->text(), QString("ウルフネット非表示"));
     click(window, "計算");
@@ -63,7 +63,7 @@ class WulffControlsTest : public QObject {
   }
 
   void frame_stays_open_when_the_net_is_turned_off() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     click(window, "ウルフネット");
@@ -75,7 +75,7 @@ class WulffControlsTest : public QObject {
   }
 
   void steppers_write_their_boxes_and_ok_redraws() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     click(window, "ウルフネット");
@@ -104,7 +104,7 @@ class WulffControlsTest : public QObject {
   }
 
   void a_drag_of_a_style_thumb_is_one_step() {
-    Form1Stereo window;
+    StereogramForm window;
     open_main_screen(window);
     kyrenite::testing::drag_thumb(*kyrenite::testing::control<Stepper>(window, "VScroll6"), {1, 5, 120});
     QCOMPARE(window.state().net.style.thick_color, 1);

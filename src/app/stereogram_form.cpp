@@ -1,4 +1,4 @@
-#include "app/form1stereo.h"
+#include "app/stereogram_form.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -46,7 +46,7 @@ constexpr std::initializer_list<const char*> kMainScreenControls = {
 
 }  // namespace
 
-Form1Stereo::Form1Stereo(QWidget* parent)
+StereogramForm::StereogramForm(QWidget* parent)
     : QWidget(parent),
       scale_(TwipsScale::of_primary_screen()),
       metrics_(std::make_unique<QtTextMetrics>()) {
@@ -55,11 +55,11 @@ Form1Stereo::Form1Stereo(QWidget* parent)
   start_up();
 }
 
-Form1Stereo::~Form1Stereo() = default;
+StereogramForm::~StereogramForm() = default;
 
-DisplayList& Form1Stereo::canvas_list() { return canvas_->list(); }
+DisplayList& StereogramForm::canvas_list() { return canvas_->list(); }
 
-void Form1Stereo::build() {
+void StereogramForm::build() {
   setObjectName("Form1Stereo");
   setWindowTitle("Kyrenite");
   QFont window_font = font();
@@ -104,12 +104,12 @@ void Form1Stereo::build() {
   fit_captions(*this);
 }
 
-void Form1Stereo::changeEvent(QEvent* event) {
+void StereogramForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
-void Form1Stereo::retranslate() {
+void StereogramForm::retranslate() {
   retranslate_controls(*this);
   if (!state_.computed()) canvas_->set_hint(tr("「計算」を押すとステレオ投影図を描きます"));
   if (!ui_.面方位投影->isChecked()) set_direction_captions(false);
@@ -119,7 +119,7 @@ void Form1Stereo::retranslate() {
   fit_captions(*this);
 }
 
-void Form1Stereo::connect_handlers() {
+void StereogramForm::connect_handlers() {
   connect(ui_.計算, &QPushButton::clicked, this, [this] { on_計算_click(); });
   connect(ui_.Command1, &QPushButton::clicked, this, [this] { quit(); });
   QAction* quit_action =
@@ -133,16 +133,16 @@ void Form1Stereo::connect_handlers() {
   crystal_ = attach_controllers(*this).crystal;
 }
 
-void Form1Stereo::quit() {
+void StereogramForm::quit() {
   window()->close();
   QCoreApplication::quit();
 }
 
-void Form1Stereo::set_visible(std::initializer_list<const char*> names, bool visible) {
+void StereogramForm::set_visible(std::initializer_list<const char*> names, bool visible) {
   for (const char* name : names) findChild<QWidget*>(QString::fromUtf8(name))->setVisible(visible);
 }
 
-QSize Form1Stereo::inner_size(double width_twips, double height_twips) const {
+QSize StereogramForm::inner_size(double width_twips, double height_twips) const {
   // Sizes are given for the whole window; take off what the frame adds, once it has one. A main
   // window holding this one adds its menu bar above the laid-out area, which keeps its size.
   const QWidget* top = window();
@@ -151,7 +151,7 @@ QSize Form1Stereo::inner_size(double width_twips, double height_twips) const {
           scale_.px(height_twips) - frame.height() + menu_height()};
 }
 
-int Form1Stereo::menu_height() const {
+int StereogramForm::menu_height() const {
   if (const auto* main = qobject_cast<const QMainWindow*>(window())) {
     const QWidget* menu = main->menuWidget();
     if (menu && menu->isVisibleTo(main)) return menu->sizeHint().height();
@@ -159,17 +159,17 @@ int Form1Stereo::menu_height() const {
   return 0;
 }
 
-void Form1Stereo::showEvent(QShowEvent* event) {
+void StereogramForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (timer_->isActive()) window()->setFixedSize(inner_size(kOpeningWidth, kOpeningHeight));
 }
 
-void Form1Stereo::closeEvent(QCloseEvent* event) {
+void StereogramForm::closeEvent(QCloseEvent* event) {
   emit closing();
   QWidget::closeEvent(event);
 }
 
-void Form1Stereo::start_up() {
+void StereogramForm::start_up() {
   findChild<QWidget*>("OpeningFrame1")->move(0, 0);
   findChild<QWidget*>("Image1")->move(0, 0);
   set_visible(kMainScreenControls, false);
@@ -207,7 +207,7 @@ void Form1Stereo::start_up() {
   timer_->start(1000);
 }
 
-void Form1Stereo::start_wulff_defaults() {
+void StereogramForm::start_wulff_defaults() {
   for (int i = 0; i < 8; ++i) state_.style_memory[i] = ui_.style_steppers[i]->position();
   NetStyle& style = state_.net.style;
   QLineEdit* const thick_interval = ui_.style_boxes[0];
@@ -229,12 +229,12 @@ void Form1Stereo::start_wulff_defaults() {
   state_.net.on = false;
 }
 
-void Form1Stereo::start_printer_defaults() {
+void StereogramForm::start_printer_defaults() {
   state_.printer = PrinterSettings{};
   write_printer_to_controls();
 }
 
-void Form1Stereo::show_main_screen() {
+void StereogramForm::show_main_screen() {
   timer_->stop();
   emit main_screen_opening();
   QWidget* top = window();
@@ -253,15 +253,15 @@ void Form1Stereo::show_main_screen() {
   emit main_screen_shown();
 }
 
-QAction* Form1Stereo::open_crystal_action() const { return crystal_->open_action(); }
+QAction* StereogramForm::open_crystal_action() const { return crystal_->open_action(); }
 
-bool Form1Stereo::open_crystal(const QString& path) { return crystal_->open(path); }
+bool StereogramForm::open_crystal(const QString& path) { return crystal_->open(path); }
 
-void Form1Stereo::open_crystal_on_main_screen(const QString& path) {
+void StereogramForm::open_crystal_on_main_screen(const QString& path) {
   crystal_->open_on_main_screen(path);
 }
 
-bool Form1Stereo::recompute() {
+bool StereogramForm::recompute() {
   if (!usable_inputs()) return false;
   ui_.ウルフネット->show();
   clear_message();
@@ -279,37 +279,37 @@ bool Form1Stereo::recompute() {
   return true;
 }
 
-void Form1Stereo::draw_net_alone() {
+void StereogramForm::draw_net_alone() {
   const Target display{canvas_list(), display_placement(state_.inputs.map_diameter),
                        Device::canvas};
   draw_net(state_.inputs.projection, state_.net.style, state_.printer.limit_r, display);
   canvas_->update();
 }
 
-void Form1Stereo::on_計算_click() {
+void StereogramForm::on_計算_click() {
   recompute();
   write_direction_boxes();
 }
 
-void Form1Stereo::show_message(const QString& text) {
+void StereogramForm::show_message(const QString& text) {
   show_message([text] { return text; });
 }
 
-void Form1Stereo::show_message(std::function<QString()> text) {
+void StereogramForm::show_message(std::function<QString()> text) {
   message_text_ = std::move(text);
   message_->setText(message_text_());
 }
 
-void Form1Stereo::clear_message() {
+void StereogramForm::clear_message() {
   message_text_ = nullptr;
   message_->clear();
 }
 
-void Form1Stereo::write_box(QLineEdit* box, double value) {
+void StereogramForm::write_box(QLineEdit* box, double value) {
   box->setText(QString::fromStdString(number_to_text(value)));
 }
 
-double Form1Stereo::box_number(const QLineEdit* box) {
+double StereogramForm::box_number(const QLineEdit* box) {
   return text_to_number(box->text().toStdString());
 }
 

@@ -26,14 +26,15 @@ void set_own_tip(QLineEdit& box, const QString& tip);
 class QtTextMetrics;
 class Stepper;
 
-// The one window: its state, its two drawing surfaces (the canvas and its own) and every control
-// (typed in ui()). Handlers read the controls into the state, call the core and write the results
-// back.
-class Form1Stereo : public QWidget {
+// The laid-out form the stereogram is worked on (object name Form1Stereo): its state, its two
+// drawing surfaces (the canvas and its own) and every control (typed in ui()). Each feature's
+// handlers live in a controller of their own (controllers.h); the form builds the widgets, holds
+// the state and runs the recompute.
+class StereogramForm : public QWidget {
   Q_OBJECT
  public:
-  explicit Form1Stereo(QWidget* parent = nullptr);
-  ~Form1Stereo() override;
+  explicit StereogramForm(QWidget* parent = nullptr);
+  ~StereogramForm() override;
 
   // What the window holds, with every value typed since its last confirmation confirmed first
   // by the Enter rule: no reader ever sees a stale value.
