@@ -5,8 +5,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "app/stereogram_form.h"
 #include "app/orientation_dialog.h"
+#include "app/stereogram_form.h"
 #include "app/window_action.h"
 #include "geometry/euler_orientation.h"
 #include "geometry/view_orientation.h"
@@ -31,6 +31,11 @@ EulerControls::EulerControls(StereogramForm& window) : QObject(&window), window_
 void EulerControls::place_readout() {
   auto* main = qobject_cast<QMainWindow*>(window_.window());
   if (main == nullptr) return;
+  // The menu bar lays its corner out once, by the size the readout asks for then: room for the
+  // widest angles, so later values are never clipped.
+  readout_->setMinimumWidth(readout_->fontMetrics().horizontalAdvance(
+                                QString::fromUtf8("φ1 Φ φ2 = 359.99° 180.00° 359.99°")) +
+                            readout_->fontMetrics().averageCharWidth());
   main->menuBar()->setCornerWidget(readout_, Qt::TopRightCorner);
   readout_->show();
 }

@@ -83,6 +83,12 @@ class EulerControlsTest : public QObject {
     QVERIFY(readout);
     QCOMPARE(main.menuBar()->cornerWidget(Qt::TopRightCorner), readout);
     QVERIFY(readout->isVisible());
+    // After a picture is drawn the whole readout shows, inside the menu bar.
+    main.form().recompute();
+    QCoreApplication::processEvents();
+    QVERIFY(!readout->text().isEmpty());
+    QVERIFY2(readout->width() >= readout->sizeHint().width(), qPrintable(readout->text()));
+    QVERIFY(main.menuBar()->rect().contains(readout->geometry()));
   }
 
   void readout_follows_recomputes_tilts_and_undo() {
