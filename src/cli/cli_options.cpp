@@ -162,7 +162,8 @@ void add_projection_options(CLI::App& command, ProjectionArgs& args) {
       ->check(CLI::IsMember({"planes", "axes"}));
   command
       .add_option("--range", args.range,
-                  "search range: indices run from -N to N; default 3, above 20 taken as 20")
+                  "search range: index triples with h² + k² + l² ≤ N² (N rounded to a whole "
+                  "number); default 3, above 20 taken as 20")
       ->type_name("N");
   command
       .add_option("--diameter", args.diameter,
