@@ -164,11 +164,14 @@ int run_cli(int argc, char** argv) {
       "kyrenite");
   CommandLine request;
   define_command_line(app, request);
+  app.set_version_flag("--version", std::string("kyrenite ") + KYRENITE_VERSION);
 
   try {
     app.parse(command_line_arguments(argc, argv));
   } catch (const CLI::CallForHelp&) {
     return write_printed(app.help("", CLI::AppFormatMode::All));
+  } catch (const CLI::CallForVersion& version) {
+    return write_printed(std::string(version.what()) + '\n');
   } catch (const CLI::ParseError& error) {
     return refuse_input(error.what());
   }

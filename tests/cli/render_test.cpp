@@ -143,6 +143,14 @@ TEST(RenderFormats, PrintedPageAsPdfIsOneA4Page) {
   EXPECT_TRUE(pdf.contains("/MediaBox [0 0 595")) << pdf.left(2000).toStdString();
 }
 
+// --version names the program and its version on one line, as the About box does.
+TEST(Help, VersionIsOneLine) {
+  const ProcessResult run = run_kyrenite({"--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "kyrenite " KYRENITE_TEST_VERSION "\n");
+  EXPECT_EQ(run.err, "");
+}
+
 TEST(Help, DocumentsEveryOption) {
   const ProcessResult run = run_kyrenite({"--help"});
   EXPECT_EQ(run.status, 0);
