@@ -35,6 +35,7 @@ void define_command_line(CLI::App& app, CommandLine& request) {
   request.render->add_flag("--page", request.page,
                            "draw the printed A4 page: header, marks, labels, traces and net");
   add_projection_options(*request.render, request.projection);
+  add_holder_tilt_options(*request.render, request.projection.holder);
   add_language_option(*request.render, request.lang);
 
   request.table = app.add_subcommand(
@@ -47,6 +48,7 @@ void define_command_line(CLI::App& app, CommandLine& request) {
                    "write to F instead of standard output (- also means standard output)")
       ->type_name("F");
   add_projection_options(*request.table, request.projection);
+  add_holder_tilt_options(*request.table, request.projection.holder);
   add_language_option(*request.table, request.lang);
 
   request.angle = add_angle_command(app, request.angle_args);
@@ -54,6 +56,9 @@ void define_command_line(CLI::App& app, CommandLine& request) {
 
   request.orientation = add_orientation_command(app, request.projection, request.json);
   add_language_option(*request.orientation, request.lang);
+
+  request.tilt = add_tilt_command(app, request.tilt_args, request.projection);
+  add_language_option(*request.tilt, request.lang);
 }
 
 std::optional<std::string> window_language_argument(int argc, char** argv) {

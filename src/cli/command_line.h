@@ -8,11 +8,12 @@
 #include "cli/angle_command.h"
 #include "cli/cli_options.h"
 #include "cli/orientation_command.h"
+#include "cli/tilt_command.h"
 
 namespace kyrenite {
 
 // What `kyrenite render ...`, `kyrenite table ...`, `kyrenite angle ...` or
-// `kyrenite orientation ...` asked for.
+// `kyrenite orientation ...` or `kyrenite tilt ...` asked for.
 struct CommandLine {
   ProjectionArgs projection;
   std::string file;
@@ -23,10 +24,12 @@ struct CommandLine {
   std::string lang;  // "ja" or "en"; empty: not given
   AngleArgs angle_args;
   bool json = false;  // of `kyrenite orientation`
+  TiltArgs tilt_args;
   CLI::App* render = nullptr;
   CLI::App* table = nullptr;
   CLI::App* angle = nullptr;
   CLI::App* orientation = nullptr;
+  CLI::App* tilt = nullptr;
 };
 
 // Declares the commands and their options on `app`, storing what is parsed into `request`.

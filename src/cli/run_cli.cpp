@@ -141,6 +141,15 @@ int run_orientation(const CommandLine& request) {
   return write_printed(request.json ? orientation_json(frame) : orientation_text(frame));
 }
 
+int run_tilt(const CommandLine& request) {
+  ProjectionSettings settings;
+  if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
+  const TiltAnswer answer =
+      answer_tilt(request.tilt_args, request.projection.holder, settings.inputs);
+  if (answer.problem) return refuse_input(*answer.problem);
+  return write_printed(answer.text);
+}
+
 int run_angle(const AngleArgs& args) {
   const AngleAnswer answer = answer_angle(args);
   if (answer.problem) return refuse_input(*answer.problem);
@@ -179,6 +188,7 @@ int run_cli(int argc, char** argv) {
   request.projection.language_given = !request.lang.empty();
   if (request.angle->parsed()) return run_angle(request.angle_args);
   if (request.orientation->parsed()) return run_orientation(request);
+  if (request.tilt->parsed()) return run_tilt(request);
   return request.render->parsed() ? run_render(request, argv[0]) : run_table(request);
 }
 
