@@ -80,9 +80,11 @@ bool CrystalControls::open(const QString& path) {
   }
   WindowState& s = window_.state();
   s.inputs.space_group = crystal.space_group;
+  const std::vector<CrystalMessage> notes = crystal.notes;
   s.crystal = std::move(crystal);
   show_space_group();
-  window_.recompute();
+  // A recompute clears the message area, so what the file leaves unsaid is shown after it.
+  if (window_.recompute() && !notes.empty()) window_.show_problem(notes.front());
   return true;
 }
 

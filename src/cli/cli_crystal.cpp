@@ -16,6 +16,23 @@ long last_position(const std::vector<CLI::Option*>& order, const CLI::Option* op
 
 Cell cell_of(const Cell& c) { return {c.a, c.b, c.c, c.alpha, c.beta, c.gamma}; }
 
+// The structure factors of the file's atoms in the cell and the group in force.
+std::optional<std::string> apply_intensity(const std::string& name, const Cell& cell,
+                                           CrystalChoice& choice) {
+  const Radiation radiation = name == "electron" ? Radiation::electron : Radiation::xray;
+  if (!choice.crystal || choice.crystal->atoms.empty()) {
+    return "--intensity: needs a --cif whose block lists atom sites with fractional positions";
+  }
+  Crystal crystal = *choice.crystal;
+  crystal.cell = cell;
+  if (!has_form_factors(crystal, radiation)) {
+    return "--intensity: an atom of the crystal has no " + name + " form factor";
+  }
+  choice.structure_factors =
+      std::make_shared<const StructureFactors>(crystal, choice.space_group, radiation);
+  return std::nullopt;
+}
+
 }  // namespace
 
 void add_crystal_options(CLI::App& command, CrystalArgs& args, const CLI::Option* lattice) {
@@ -35,6 +52,13 @@ void add_crystal_options(CLI::App& command, CrystalArgs& args, const CLI::Option
               "space group by Hermann-Mauguin symbol (Fm-3m, P6_3/mmc) or number 1 ... 230, "
               "instead of the file's; blank: none, as P 1")
           ->type_name("SG");
+  command
+      .add_option("--intensity", args.intensity,
+                  "structure factors of the CIF's atoms, for X-rays (IT92 form factors) or "
+                  "electrons (ITC C 4.3.2.2): the table gains d and |F|, and with --allowed a "
+                  "reflection whose |F| is below 1e-6 of F(0 0 0) counts as absent")
+      ->type_name("xray|electron")
+      ->check(CLI::IsMember({"xray", "electron"}));
   command.add_flag("--allowed", args.allowed,
                    "draw each plane normal as its lowest-order reflection that the space group "
                    "allows within the search range");
@@ -64,6 +88,7 @@ std::optional<std::string> apply_crystal_args(const CrystalArgs& args, Cell& cel
     }
     choice.space_group = std::get<const gemmi::SpaceGroup*>(found);
   }
+  if (!args.intensity.empty()) return apply_intensity(args.intensity, cell, choice);
   return std::nullopt;
 }
 

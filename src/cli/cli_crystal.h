@@ -1,10 +1,12 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "crystal/crystal.h"
+#include "crystal/structure_factor.h"
 #include "model/inputs.h"
 #include "model/language.h"
 
@@ -13,6 +15,7 @@ namespace kyrenite {
 // The crystal options as typed.
 struct CrystalArgs {
   std::string cif, block, space_group;
+  std::string intensity;  // "xray", "electron" or empty
   bool allowed = false;
   // Known once parsed: whether --space-group was given (a blank one means none), and whether
   // --lattice came after --cif (the later of the two sets the cell).
@@ -25,6 +28,8 @@ struct CrystalChoice {
   std::optional<Crystal> crystal;                  // read from --cif
   const gemmi::SpaceGroup* space_group = nullptr;  // --space-group, else the file's; null: P 1
   bool allowed = false;  // draw each plane direction as its lowest allowed reflection
+  // --intensity: the structure factors of the file's atoms in the cell and group in force.
+  std::shared_ptr<const StructureFactors> structure_factors;
 };
 
 // `lattice` is the --lattice option, which the file's cell yields to when it comes later.

@@ -38,6 +38,14 @@ std::optional<std::string> prepare(const ProjectionArgs& args, ProjectionSetting
   if (auto problem = check_inputs(settings.inputs)) {
     return in_language(args.language, problem->message_ja, problem->message_en);
   }
+  // What the crystal file leaves unsaid (no symmetry, a symbol the operations overrule) is
+  // worth a line, not a refusal.
+  if (const auto& crystal = settings.crystal.crystal) {
+    for (const CrystalMessage& note : crystal->notes) {
+      std::cerr << "kyrenite: " << in_language(args.language, note.message_ja, note.message_en)
+                << '\n';
+    }
+  }
   return std::nullopt;
 }
 
@@ -72,7 +80,8 @@ int run_table(const CommandLine& request) {
       calc_and_draw(settings.inputs, settings.net, settings.printer.limit_r, canvas);
   report(projection.report);
   const bool hemisphere_column = !request.projection.hemisphere.empty();
-  const std::string csv = table_csv(projection.tables, request.axes, hemisphere_column);
+  const std::string csv = table_csv(projection.tables, request.axes, hemisphere_column,
+                                    settings.crystal.structure_factors.get());
   const std::string target = request.output.empty() ? "-" : request.output;
   return write_outputs({target, csv}, request.projection, settings);
 }

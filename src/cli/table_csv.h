@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "crystal/structure_factor.h"
 #include "model/tables.h"
 
 namespace kyrenite {
 
 // The pole table (h,k,l,x,y) or the axis table (u,v,w,x,y) of the last recompute as CSV, one row
 // per stored entry in table order; x right, y up, in map units; numbers read back exactly. With
-// `hemisphere`, a last column says upper or lower.
-std::string table_csv(const Tables& tables, bool axes, bool hemisphere = false);
+// `hemisphere`, a last column says upper or lower. With `factors`, the pole table gains d (the
+// spacing of the listed reflection, in the cell's unit) and F (its |F|) after y.
+std::string table_csv(const Tables& tables, bool axes, bool hemisphere = false,
+                      const StructureFactors* factors = nullptr);
 
 }  // namespace kyrenite

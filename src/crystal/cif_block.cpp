@@ -6,7 +6,8 @@
 #include <initializer_list>
 #include <optional>
 
-#include "crystal/space_group.h"
+#include "crystal/cif_atoms.h"
+#include "crystal/cif_symmetry.h"
 #include "model/shortened_text.h"
 
 namespace kyrenite {
@@ -19,10 +20,6 @@ constexpr const char* kCellTags[6][2] = {
     {"_cell_length_a", "_cell.length_a"},     {"_cell_length_b", "_cell.length_b"},
     {"_cell_length_c", "_cell.length_c"},     {"_cell_angle_alpha", "_cell.angle_alpha"},
     {"_cell_angle_beta", "_cell.angle_beta"}, {"_cell_angle_gamma", "_cell.angle_gamma"}};
-constexpr Tags kSymbolTags = {"_space_group_name_H-M_alt", "_symmetry_space_group_name_H-M",
-                              "_space_group.name_H-M_alt", "_symmetry.space_group_name_H-M"};
-constexpr Tags kNumberTags = {"_space_group_IT_number", "_symmetry_Int_Tables_number",
-                              "_space_group.IT_number", "_symmetry.Int_Tables_number"};
 constexpr Tags kNameTags = {"_chemical_name_common", "_chemical_name_systematic",
                             "_chemical_name_mineral"};
 constexpr Tags kFormulaTags = {"_chemical_formula_sum", "_chemical_formula.sum"};
@@ -90,16 +87,11 @@ class BlockReader {
     return cell;
   }
 
-  OrProblem<const gemmi::SpaceGroup*> space_group(const Cell& cell) const {
-    auto value = first_value(block_, kSymbolTags);
-    if (!value) value = first_value(block_, kNumberTags);
-    if (!value) return nullptr;
-    auto found = find_space_group(gemmi::cif::as_string(value->raw), cell.alpha, cell.gamma);
-    if (const auto* why = std::get_if<CrystalProblem>(&found)) {
-      return problem(why->message_ja, why->message_en);
-    }
-    return found;
+  OrProblem<BlockSymmetry> symmetry(const Cell& cell) const {
+    return block_symmetry(block_, cell, where_);
   }
+
+  OrProblem<std::vector<AtomSite>> atoms() const { return block_atoms(block_, where_); }
 
   std::string name() const {
     const auto value = first_value(block_, kNameTags);
@@ -133,11 +125,25 @@ OrProblem<Crystal> crystal_from_block(const gemmi::cif::Block& block, const std:
   const BlockReader read(block, source);
   auto cell = read.cell();
   if (auto* why = std::get_if<CrystalProblem>(&cell)) return *why;
-  auto group = read.space_group(std::get<Cell>(cell));
-  if (auto* why = std::get_if<CrystalProblem>(&group)) return *why;
-  return Crystal{
-      read.name(), read.formula(), std::get<Cell>(cell), std::get<const gemmi::SpaceGroup*>(group),
-      source,      block.name};
+  auto symmetry = read.symmetry(std::get<Cell>(cell));
+  if (auto* why = std::get_if<CrystalProblem>(&symmetry)) return *why;
+  auto& found = std::get<BlockSymmetry>(symmetry);
+  Crystal crystal;
+  crystal.name = read.name();
+  crystal.formula = read.formula();
+  crystal.cell = std::get<Cell>(cell);
+  crystal.space_group = found.group;
+  crystal.source = source;
+  crystal.block = block.name;
+  crystal.notes = std::move(found.notes);
+  // Faulty atoms spoil only the structure factors: the cell and the group still draw.
+  auto atoms = read.atoms();
+  if (auto* why = std::get_if<CrystalProblem>(&atoms)) {
+    crystal.notes.push_back(*why);
+  } else {
+    crystal.atoms = std::get<std::vector<AtomSite>>(std::move(atoms));
+  }
+  return crystal;
 }
 
 }  // namespace kyrenite

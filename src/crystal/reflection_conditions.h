@@ -28,9 +28,12 @@ class ReflectionConditions {
   std::shared_ptr<const gemmi::GroupOps> operations_;
 };
 
-// The smallest n >= 1 for which n·(h k l) is not absent and within(n·(h k l)) holds, or none.
-// The search stops at the first multiple outside, as a search range holds no longer multiples.
-std::optional<int> lowest_allowed_order(const ReflectionConditions& conditions, const Miller& hkl,
-                                        const std::function<bool(const Miller&)>& within);
+// The smallest n >= 1 for which n·(h k l) is not absent, not extinct (when `extinct` is given)
+// and within(n·(h k l)) holds, or none. The search stops at the first multiple outside, as a
+// search range holds no longer multiples.
+std::optional<int> lowest_allowed_order(
+    const ReflectionConditions& conditions, const Miller& hkl,
+    const std::function<bool(const Miller&)>& within,
+    const std::function<bool(const Miller&)>& extinct = nullptr);
 
 }  // namespace kyrenite

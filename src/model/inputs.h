@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "model/cell.h"
 #include "model/vec.h"
 
@@ -8,6 +10,8 @@ struct SpaceGroup;
 }
 
 namespace kyrenite {
+
+class StructureFactors;
 
 // What the projection indices name: 面方位投影 (a plane normal) or 軸方位投影 (a direction).
 enum class DirectionKind { plane, axis };
@@ -44,6 +48,9 @@ struct ProjectionInputs {
   // space group allows within the search range (none: not drawn). No group behaves as P 1.
   const gemmi::SpaceGroup* space_group = nullptr;
   bool allowed_only = false;
+  // With allowed_only as well, a reflection whose |F| is below kExtinctFraction of F(0 0 0)
+  // counts as absent too. Null: the atoms are not considered.
+  std::shared_ptr<const StructureFactors> structure_factors;
   ProjectionKind projection = ProjectionKind::stereographic;
   Hemisphere hemisphere = Hemisphere::upper;
   // Labels: each in a free place around its mark or left out; negative indices under a bar.

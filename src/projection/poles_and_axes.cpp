@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "crystal/reflection_conditions.h"
+#include "crystal/structure_factor.h"
 #include "geometry/index_arithmetic.h"
 
 namespace kyrenite {
@@ -30,18 +31,25 @@ int zone_rules_met(int u, int v, int w) {
 }
 
 // The direction's lowest-order reflection n (h k l) that the space group allows within the search
-// range, with its vector n g.
+// range, and that the atoms do not extinguish when their structure factors are given, with its
+// vector n g.
 class AllowedReflection {
  public:
   AllowedReflection(const ProjectionInputs& inputs, const Basis& turned)
-      : conditions_(inputs.space_group), bounds_(inputs, turned), turned_(turned) {}
+      : conditions_(inputs.space_group),
+        factors_(inputs.structure_factors),
+        bounds_(inputs, turned),
+        turned_(turned) {}
 
   std::optional<Candidate> operator()(const Candidate& c) const {
     const auto within = [this](const Miller& m) {
       return bounds_.index_within(m[0], m[1], m[2]) &&
              bounds_.length_within(turned_.combine(m[0], m[1], m[2]));
     };
-    const auto order = lowest_allowed_order(conditions_, {c.i, c.j, c.k}, within);
+    const auto extinct = [this](const Miller& m) { return is_extinct(*factors_, m); };
+    const auto order = factors_
+                           ? lowest_allowed_order(conditions_, {c.i, c.j, c.k}, within, extinct)
+                           : lowest_allowed_order(conditions_, {c.i, c.j, c.k}, within);
     if (!order) return std::nullopt;
     const int n = *order;
     if (n == 1) return c;
@@ -50,6 +58,7 @@ class AllowedReflection {
 
  private:
   ReflectionConditions conditions_;
+  std::shared_ptr<const StructureFactors> factors_;
   SearchBounds bounds_;
   const Basis& turned_;
 };
