@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -38,6 +40,24 @@ inline ProcessResult run_kyrenite(const std::vector<std::string>& args) {
   std::vector<std::string> command{KYRENITE_BINARY};
   command.insert(command.end(), args.begin(), args.end());
   return run_program(command);
+}
+
+// `first` followed by `more`: a command's own words, then the options a test varies.
+inline std::vector<std::string> with(std::vector<std::string> first,
+                                     const std::vector<std::string>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+// The JSON object a command prints on success (a failed run or bad JSON fails the test).
+inline QJsonObject json_answer(const std::vector<std::string>& args) {
+  const ProcessResult run = run_kyrenite(args);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  QJsonParseError error;
+  const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out;
+  return json.object();
 }
 
 inline std::string path_in(const QTemporaryDir& dir, const char* name) {

@@ -11,20 +11,8 @@
 
 namespace {
 
-std::vector<std::string> with(std::vector<std::string> first,
-                              const std::vector<std::string>& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
-
 QJsonObject orientation_of(const std::vector<std::string>& view) {
-  const ProcessResult run = run_kyrenite(with({"orientation", "--json"}, view));
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  QJsonParseError error;
-  const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out;
-  return json.object();
+  return json_answer(with({"orientation", "--json"}, view));
 }
 
 std::vector<double> numbers(const QJsonValue& list) {

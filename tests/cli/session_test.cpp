@@ -21,12 +21,6 @@ const std::vector<std::string> kFigure{"--lattice", "3.21",        "3.21",   "5.
                                        "120",       "--direction", "2",      "-1",   "0",  "--turn",
                                        "30",        "--wulff",     "--show", "axes"};
 
-std::vector<std::string> with(std::vector<std::string> first,
-                              const std::vector<std::string>& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
-
 TEST(SessionOption, ASavedSessionDrawsTheSamePictureAgain) {
   QTemporaryDir dir;
   const std::string session = path_in(dir, "figure.kyrenite");
@@ -58,9 +52,9 @@ TEST(SessionOption, ThePagesLanguageComesBackWithTheSession) {
   const std::string session = path_in(dir, "en.kyrenite");
   const std::string english = path_in(dir, "en.json"), again = path_in(dir, "again.json");
   const std::string japanese = path_in(dir, "ja.json");
-  ASSERT_EQ(run_kyrenite({"render", english, "--page", "--lang", "en", "--save-session", session})
-                .status,
-            0);
+  ASSERT_EQ(
+      run_kyrenite({"render", english, "--page", "--lang", "en", "--save-session", session}).status,
+      0);
   EXPECT_TRUE(read_all(session).contains("\"language\": \"en\""));
   ASSERT_EQ(run_kyrenite({"render", again, "--page", "--session", session}).status, 0);
   EXPECT_EQ(read_all(again), read_all(english));

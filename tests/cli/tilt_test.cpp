@@ -11,12 +11,6 @@
 
 namespace {
 
-std::vector<std::string> with(std::vector<std::string> first,
-                              const std::vector<std::string>& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
-
 std::string exact(double v) {
   char buffer[32];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
@@ -24,13 +18,7 @@ std::string exact(double v) {
 }
 
 QJsonObject tilt_of(const std::vector<std::string>& options) {
-  const ProcessResult run = run_kyrenite(with({"tilt", "--json"}, options));
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  QJsonParseError error;
-  const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out;
-  return json.object();
+  return json_answer(with({"tilt", "--json"}, options));
 }
 
 struct Spot {
