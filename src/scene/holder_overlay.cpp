@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometry/holder_reach.h"
+#include "geometry/view_orientation.h"
 #include "projection/plot_coordinates.h"
 #include "projection/projections.h"
 
@@ -16,14 +17,14 @@ constexpr int kLineWidth = 1;
 constexpr int kSteps = 90;
 constexpr int kDashed = 2;
 
-// A polyline of sample directions, broken where it leaves the hemisphere shown or crosses
+// A polyline of sample-frame directions, broken where it leaves the hemisphere shown or crosses
 // from one hemisphere to the other.
 void draw_path(const std::vector<Vec3>& path, const ProjectionInputs& inputs, int solid_style,
                Surface& canvas) {
   const Placement display = display_placement(inputs.map_diameter);
   std::optional<Placed> previous;
   for (const Vec3& v : path) {
-    const std::optional<Placed> at = place(inputs.projection, inputs.hemisphere, v);
+    const std::optional<Placed> at = place(inputs.projection, inputs.hemisphere, sample_to_view(v));
     if (previous && at && previous->lower == at->lower) {
       canvas.DrawStyle = at->lower && inputs.hemisphere == Hemisphere::both ? kDashed : solid_style;
       canvas.Line(座標変換x(display, previous->p.x), 座標変換y(display, previous->p.y),

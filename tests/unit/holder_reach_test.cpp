@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+#include "model/constants.h"
+#include "model/display_list.h"
+#include "projection/plot_coordinates.h"
+#include "scene/holder_overlay.h"
+
 namespace kyrenite {
 namespace {
 
@@ -53,6 +58,36 @@ TEST(HolderReach, OutlineIsClosed) {
   const auto outline = holder_reach_outline(HolderSettings{}, {5, 5}, 10);
   ASSERT_EQ(outline.size(), 41u);
   EXPECT_TRUE(outline.front().approx(outline.back(), 0));
+}
+
+// Untilted, with the α axis along X, β alone moves the beam along the horizontal through the
+// centre and α alone along the vertical; the reach lies round the centre.
+TEST(HolderOverlay, LinesCrossAtTheCentreAlongTheTiltAxes) {
+  ProjectionInputs inputs;
+  DisplayList canvas{kCanvasWidth, kCanvasHeight};
+  draw_holder_reach(HolderSettings{}, {0, 0}, inputs, canvas);
+  const Placement display = display_placement(inputs.map_diameter);
+  const double cx = 座標変換x(display, 0), cy = 座標変換y(display, 0);
+  int horizontal = 0, vertical = 0;
+  double left = cx, right = cx, top = cy, bottom = cy;
+  for (const DisplayItem& item : canvas.items()) {
+    ASSERT_EQ(item.role, Role::holder);
+    horizontal += std::fabs(item.y1 - cy) < 1e-6 && std::fabs(item.y2 - cy) < 1e-6;
+    vertical += std::fabs(item.x1 - cx) < 1e-6 && std::fabs(item.x2 - cx) < 1e-6;
+    left = std::min(left, item.x1), right = std::max(right, item.x1);
+    top = std::min(top, item.y1), bottom = std::max(bottom, item.y1);
+  }
+  EXPECT_EQ(horizontal, 90);
+  EXPECT_EQ(vertical, 90);
+  // β alone reaches ±30° across: tan 15° of the radius in equal-angle. Up and down the corners
+  // reach furthest, the beam at y = sin α, z = cos α cos β: sin 40° / (1 + cos 40° cos 30°).
+  const double radius = 座標変換r(display, 100);
+  const double corner =
+      std::sin(40 * M_PI / 180) / (1 + std::cos(40 * M_PI / 180) * std::cos(30 * M_PI / 180));
+  EXPECT_NEAR(right - cx, radius * std::tan(15 * M_PI / 180), 1e-6 * radius);
+  EXPECT_NEAR(cx - left, radius * std::tan(15 * M_PI / 180), 1e-6 * radius);
+  EXPECT_NEAR(bottom - cy, radius * corner, 1e-3 * radius);
+  EXPECT_NEAR(cy - top, radius * corner, 1e-3 * radius);
 }
 
 }  // namespace
