@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/cli_options.h"
 #include "crystal/crystal_file.h"
 #include "crystal/space_group.h"
 
@@ -59,6 +60,14 @@ void add_crystal_options(CLI::App& command, CrystalArgs& args, const CLI::Option
                   "reflection whose |F| is below 1e-6 of F(0 0 0) counts as absent")
       ->type_name("xray|electron")
       ->check(CLI::IsMember({"xray", "electron"}));
+  command
+      .add_option("--min-intensity", args.min_intensity,
+                  "with --intensity: leave out the poles whose |F| is below this fraction of the "
+                  "strongest shown (0 to 1)")
+      ->type_name("FRACTION");
+  command.add_flag("--ghosts", args.ghosts,
+                   "with --intensity: draw extinct reflections (|F| below 1e-6 of F(0 0 0)) as "
+                   "faint open marks instead of leaving them out");
   command.add_flag("--allowed", args.allowed,
                    "draw each plane normal as its lowest-order reflection that the space group "
                    "allows within the search range");
@@ -88,6 +97,19 @@ std::optional<std::string> apply_crystal_args(const CrystalArgs& args, Cell& cel
     }
     choice.space_group = std::get<const gemmi::SpaceGroup*>(found);
   }
+  if (!args.min_intensity.empty() || args.ghosts) {
+    if (args.intensity.empty()) {
+      return std::string(args.ghosts ? "--ghosts" : "--min-intensity") + ": needs --intensity";
+    }
+  }
+  if (!args.min_intensity.empty()) {
+    const auto fraction = parse_number(args.min_intensity);
+    if (!fraction || !(*fraction >= 0 && *fraction <= 1)) {
+      return "--min-intensity: '" + args.min_intensity + "' is not a fraction from 0 to 1";
+    }
+    choice.min_intensity = *fraction;
+  }
+  choice.ghosts = args.ghosts;
   if (!args.intensity.empty()) return apply_intensity(args.intensity, cell, choice);
   return std::nullopt;
 }

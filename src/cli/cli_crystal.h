@@ -15,7 +15,9 @@ namespace kyrenite {
 // The crystal options as typed.
 struct CrystalArgs {
   std::string cif, block, space_group;
-  std::string intensity;  // "xray", "electron" or empty
+  std::string intensity;      // "xray", "electron" or empty
+  std::string min_intensity;  // a fraction as typed; empty: none
+  bool ghosts = false;
   bool allowed = false;
   // Known once parsed: whether --space-group was given (a blank one means none), and whether
   // --lattice came after --cif (the later of the two sets the cell).
@@ -30,6 +32,8 @@ struct CrystalChoice {
   bool allowed = false;  // draw each plane direction as its lowest allowed reflection
   // --intensity: the structure factors of the file's atoms in the cell and group in force.
   std::shared_ptr<const StructureFactors> structure_factors;
+  double min_intensity = 0;  // leave out poles weaker than this fraction of the strongest
+  bool ghosts = false;       // draw extinct reflections as faint open marks
 };
 
 // `lattice` is the --lattice option, which the file's cell yields to when it comes later.

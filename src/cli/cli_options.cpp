@@ -238,6 +238,8 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   s.space_group = settings.crystal.space_group;
   s.allowed_only = settings.crystal.allowed;
   s.structure_factors = settings.crystal.structure_factors;
+  s.min_intensity = settings.crystal.min_intensity;
+  s.ghosts = settings.crystal.ghosts;
   apply_choices(args, settings);
   if (auto problem = apply_orientation_args(args, s)) return problem;
   if (auto problem = apply_holder_tilt(args.holder, s)) return problem;

@@ -51,6 +51,10 @@ struct ProjectionInputs {
   // With allowed_only as well, a reflection whose |F| is below kExtinctFraction of F(0 0 0)
   // counts as absent too. Null: the atoms are not considered.
   std::shared_ptr<const StructureFactors> structure_factors;
+  // With structure factors: pole marks sized by |F|; poles weaker than this fraction of the
+  // strongest are left out; extinct ones drawn as faint open marks (ghosts) or not at all.
+  double min_intensity = 0;
+  bool ghosts = false;
   ProjectionKind projection = ProjectionKind::stereographic;
   Hemisphere hemisphere = Hemisphere::upper;
   // Labels: each in a free place around its mark or left out; negative indices under a bar.

@@ -6,6 +6,7 @@
 #include "crystal/reflection_conditions.h"
 #include "crystal/structure_factor.h"
 #include "geometry/index_arithmetic.h"
+#include "projection/reflection_strength.h"
 
 namespace kyrenite {
 namespace {
@@ -75,9 +76,12 @@ Fill fill_plane_poles(const ProjectionInputs& inputs, const ViewFrame& frame, Ta
   tables.poles.clear();
   tables.poles.reserve(table_size_bound(inputs));
   const auto nothing = [](const TableEntry&) {};
-  return inputs.allowed_only ? fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing,
-                                          AllowedReflection(inputs, frame.turned_reciprocal))
-                             : fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing);
+  const Fill fill = inputs.allowed_only
+                        ? fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing,
+                                     AllowedReflection(inputs, frame.turned_reciprocal))
+                        : fill_table(inputs, frame.turned_reciprocal, tables.poles, nothing);
+  drop_weak_poles(inputs, tables.poles);
+  return fill;
 }
 
 Fill fill_zone_axes(const ProjectionInputs& inputs, const ViewFrame& frame, Tables& tables) {

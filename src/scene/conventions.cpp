@@ -55,7 +55,10 @@ std::string conventions_line(const ProjectionInputs& inputs, Language language, 
                            hemisphere_name(inputs.hemisphere, ja) + separator +
                            (ja ? "中心 " : "centre ") + (plane ? "(" : "[") + index(d.x) + " " +
                            index(d.y) + " " + index(d.z) + (plane ? ")" : "]");
-  return euler ? line + separator + euler_angles(inputs, ja) : line;
+  const bool sized = inputs.structure_factors && inputs.shown == ShownKind::planes;
+  const std::string scale =
+      sized ? separator + std::string(ja ? "印の面積 ∝ |F|" : "mark area ∝ |F|") : std::string();
+  return (euler ? line + separator + euler_angles(inputs, ja) : line) + scale;
 }
 
 bool has_default_conventions(const ProjectionInputs& inputs) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -92,6 +95,65 @@ TEST(Intensity, WithoutItTheTableKeepsItsColumns) {
   EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "h,k,l,x,y");
 }
 
+// --min-intensity keeps exactly the poles at or above the fraction of the strongest.
+TEST(Intensity, MinIntensityLeavesOutTheWeakPoles) {
+  const ProcessResult all = silicon_table({"--intensity", "xray"});
+  const ProcessResult strong = silicon_table({"--intensity", "xray", "--min-intensity", "0.6"});
+  ASSERT_EQ(strong.status, 0) << strong.err;
+  const std::vector<Row> every = rows_of(all.out);
+  double strongest = 0;
+  for (const Row& r : every) strongest = std::max(strongest, r.f);
+  std::vector<Row> expected;
+  for (const Row& r : every) {
+    if (r.f >= 0.6 * strongest) expected.push_back(r);
+  }
+  const std::vector<Row> kept = rows_of(strong.out);
+  ASSERT_EQ(kept.size(), expected.size());
+  ASSERT_LT(kept.size(), every.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(std::vector<int>({kept[i].h, kept[i].k, kept[i].l}),
+              std::vector<int>({expected[i].h, expected[i].k, expected[i].l}));
+  }
+}
+
+// The pole marks in drawing order, as (radius, filled).
+std::vector<std::pair<double, bool>> pole_marks(const std::vector<std::string>& options) {
+  const QByteArray list = rendered_picture(options, "p.json");
+  std::vector<std::pair<double, bool>> marks;
+  for (const QJsonValue item : QJsonDocument::fromJson(list).object()["items"].toArray()) {
+    const QJsonObject o = item.toObject();
+    if (o["type"] == "circle" && o["role"] == "pole") {
+      marks.emplace_back(o["r"].toDouble(), o["fill"].toBool());
+    }
+  }
+  return marks;
+}
+
+// Marks follow the table: a stronger reflection never has the smaller mark; extinct ones are
+// left out, or drawn as ghosts with --ghosts.
+TEST(Intensity, MarksAreSizedByTheStructureFactor) {
+  const std::vector<std::string> view{"--cif", cif("silicon_hm.cif"), "--range",
+                                      "3",     "--intensity",         "xray"};
+  std::vector<std::string> table_args{"table"};
+  table_args.insert(table_args.end(), view.begin(), view.end());
+  const std::vector<Row> rows = rows_of(run_kyrenite(table_args).out);
+  std::vector<Row> present;
+  for (const Row& r : rows) {
+    if (r.f > 1e-3) present.push_back(r);
+  }
+  ASSERT_LT(present.size(), rows.size());
+  const auto marks = pole_marks(view);
+  ASSERT_EQ(marks.size(), present.size());
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    for (std::size_t j = 0; j < marks.size(); ++j) {
+      if (present[i].f > present[j].f + 1e-9) EXPECT_GE(marks[i].first, marks[j].first);
+    }
+  }
+  std::vector<std::string> ghosts = view;
+  ghosts.push_back("--ghosts");
+  EXPECT_EQ(pole_marks(ghosts).size(), rows.size());
+}
+
 struct Refusal {
   const char* test_name;
   std::vector<std::string> args;
@@ -117,6 +179,16 @@ const Refusal kRefusals[] = {
     {"UnknownRadiation",
      {"table", "--cif", cif("silicon_hm.cif"), "--intensity", "neutron"},
      "--intensity"},
+    {"MinIntensityWithoutIntensity",
+     {"table", "--cif", cif("silicon_hm.cif"), "--min-intensity", "0.5"},
+     "--min-intensity"},
+    {"MinIntensityAboveOne",
+     {"table", "--cif", cif("silicon_hm.cif"), "--intensity", "xray", "--min-intensity", "1.5"},
+     "--min-intensity"},
+    {"MinIntensityNotANumber",
+     {"table", "--cif", cif("silicon_hm.cif"), "--intensity", "xray", "--min-intensity", "nan"},
+     "--min-intensity"},
+    {"GhostsWithoutIntensity", {"render", "--ghosts", "out.svg"}, "--ghosts"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntensityRefusalTest, testing::ValuesIn(kRefusals));
