@@ -473,6 +473,10 @@
 <context>
     <name>tools</name>
     <message>
+        <source>強度</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
         <source>試料ホルダー</source>
         <translation>Specimen holder</translation>
     </message>
@@ -554,6 +558,37 @@
     <message>
         <source>%1 には届きません（近い方: α = %2°, β = %3°）</source>
         <translation>%1 is out of the holder's reach (nearer: α = %2°, β = %3°)</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::IntensityControls</name>
+    <message>
+        <source>印の大きさ</source>
+        <translation>Mark size</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>X 線の |F|</source>
+        <translation>X-ray |F|</translation>
+    </message>
+    <message>
+        <source>電子線の |F|</source>
+        <translation>Electron |F|</translation>
+    </message>
+    <message>
+        <source>結晶ファイルの原子から構造因子 |F| を求め、極の印の面積を |F| に比例させます。「許される反射のみ」では |F| が F(0 0 0) の 1e-6 未満の反射も消えます</source>
+        <translation>Structure factors |F| from the atoms of the crystal file; each pole's mark has an area proportional to its |F|. With "Allowed only", reflections whose |F| is below 1e-6 of F(0 0 0) are left out too</translation>
+    </message>
+    <message>
+        <source>|F| には原子の位置を記した結晶ファイルを開いてください</source>
+        <translation>For |F|, open a crystal file that lists atom positions</translation>
+    </message>
+    <message>
+        <source>この結晶の原子には、選んだ放射の形状因子がありません</source>
+        <translation>An atom of this crystal has no form factor for the radiation chosen</translation>
     </message>
 </context>
 </TS>

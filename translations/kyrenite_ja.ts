@@ -342,6 +342,10 @@
 <context>
     <name>tools</name>
     <message>
+        <source>強度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>試料ホルダー</source>
         <translation type="unfinished"></translation>
     </message>
@@ -422,6 +426,37 @@
     </message>
     <message>
         <source>%1 には届きません（近い方: α = %2°, β = %3°）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::IntensityControls</name>
+    <message>
+        <source>印の大きさ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X 線の |F|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>電子線の |F|</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結晶ファイルの原子から構造因子 |F| を求め、極の印の面積を |F| に比例させます。「許される反射のみ」では |F| が F(0 0 0) の 1e-6 未満の反射も消えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>|F| には原子の位置を記した結晶ファイルを開いてください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>この結晶の原子には、選んだ放射の形状因子がありません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 #include "app/euler_controls.h"
 #include "app/export_action.h"
 #include "app/holder_controls.h"
+#include "app/intensity_controls.h"
 #include "app/measure_controls.h"
 #include "app/orientation_controls.h"
 #include "app/picking_controls.h"
@@ -34,6 +35,7 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   // The later tools, in the dock beside the window, and the marks' own menu they add to.
   new PoleMenu(window);
   new HolderControls(window);
+  new IntensityControls(window);
   return {crystal};
 }
 

@@ -6,8 +6,9 @@
 #include <QToolTip>
 
 #include "app/canvas_widget.h"
-#include "app/stereogram_form.h"
 #include "app/measure_text.h"
+#include "app/stereogram_form.h"
+#include "crystal/structure_factor.h"
 #include "model/palette.h"
 #include "projection/mark_hit.h"
 #include "scene/selection_overlay.h"
@@ -62,6 +63,13 @@ void MeasureControls::on_hover(double x_twips, double y_twips) {
   if (mark) {
     const LatticeVector centre{drawn_.direction_kind, drawn_.direction};
     tip = text(mark_description(MetricCell(drawn_.cell), is_hexagonal(drawn_.cell), *mark, centre));
+    const auto& factors = window_.held_state().inputs.structure_factors;
+    if (factors && mark->kind == DirectionKind::plane) {
+      const Miller hkl{int(mark->index[0]), int(mark->index[1]), int(mark->index[2])};
+      tip += QString("\nd = %1, |F| = %2")
+                 .arg(factors->spacing(hkl), 0, 'g', 6)
+                 .arg(factors->magnitude(hkl), 0, 'g', 6);
+    }
   }
   CanvasWidget& canvas = window_.canvas();
   if (tip == canvas.toolTip()) return;

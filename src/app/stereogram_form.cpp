@@ -268,6 +268,7 @@ bool StereogramForm::recompute() {
   if (!usable_inputs()) return false;
   ui_.ウルフネット->show();
   clear_message();
+  emit about_to_recompute();
   state_.last = calc_and_draw(state_.inputs, state_.net, state_.printer.limit_r, canvas_list());
   canvas_->set_hint({});
   // What the recompute could not do shows where the input problems do, until the next one.

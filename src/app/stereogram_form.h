@@ -109,6 +109,8 @@ class StereogramForm : public QWidget {
   void clear_message();
 
  signals:
+  // A recompute is about to run on usable inputs: whoever derives inputs from others sets them now.
+  void about_to_recompute();
   // A recompute has redrawn the canvas: whatever lies over the picture is drawn again now.
   void recomputed();
   // The window is closing: whatever must outlive it is kept now.

@@ -44,6 +44,7 @@ Session StereogramForm::session() {
   }
   if (state_.inputs.space_group != nullptr) session.space_group = state_.inputs.space_group->xhm();
   session.language = current_language();
+  session.intensity = state_.intensity;
   session.holder = state_.holder;
   session.holder_tilt = state_.holder_tilt;
   session.holder_reach = state_.holder_reach;
@@ -58,6 +59,7 @@ void StereogramForm::apply_session(const Session& session) {
   state_.printer = session.printer;
   state_.crystal = session_crystal(session);
   state_.measured.clear();
+  state_.intensity = session.intensity;
   state_.holder = session.holder;
   state_.holder_tilt = session.holder_tilt;
   state_.holder_reach = session.holder_reach;

@@ -47,6 +47,8 @@ struct WindowState {
   HolderSettings holder;
   HolderTilt holder_tilt;
   bool holder_reach = false;
+  // The structure factors the marks are sized by: "xray", "electron" or "" for none.
+  std::string intensity;
 
   ViewOrientation orientation() const {
     return {{inputs.direction, inputs.turn}, direction_by_hand, holder_tilt};

@@ -244,7 +244,10 @@ std::string write_session(const Session& s) {
       {"declutter", in.declutter},
       {"overbar", in.overbar},
       {"crystal",
-       {{"file", s.crystal_file}, {"block", s.crystal_block}, {"space_group", s.space_group}}},
+       {{"file", s.crystal_file},
+        {"block", s.crystal_block},
+        {"space_group", s.space_group},
+        {"intensity", s.intensity}}},
       {"wulff_net",
        {{"on", s.net.on},
         {"thick_interval", n.thick_interval},
@@ -304,6 +307,10 @@ std::variant<Session, SessionProblem> read_session(std::string_view text, const 
   crystal.text("file", session.crystal_file);
   crystal.text("block", session.crystal_block);
   crystal.text("space_group", session.space_group);
+  crystal.text("intensity", session.intensity);
+  crystal.check(
+      session.intensity.empty() || session.intensity == "xray" || session.intensity == "electron",
+      "intensity", "not one of \"\", \"xray\", \"electron\"");
   read.adopt(crystal);
   read_net(read, session.net);
   read_printer(read, session.printer);

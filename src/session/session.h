@@ -27,6 +27,8 @@ struct Session {
   HolderSettings holder;
   HolderTilt holder_tilt;     // the readings the picture was tilted to
   bool holder_reach = false;  // the holder's reach drawn over the picture
+  std::string intensity;      // the structure factors shown: "xray", "electron" or ""
+
 };
 
 // Why a session file was refused: the key at fault (empty when the whole file is) and a message
