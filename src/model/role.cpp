@@ -32,6 +32,10 @@ const char* role_name(Role role) {
       return "note";
     case Role::message:
       return "message";
+    case Role::cone:
+      return "cone";
+    case Role::kikuchi:
+      return "kikuchi";
   }
   return "other";
 }

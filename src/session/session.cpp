@@ -6,17 +6,19 @@
 #include <utility>
 
 #include "model/constants.h"
+#include "session/session_overlays.h"
 
 namespace kyrenite {
-namespace {
-
-// Ordered, so a saved session reads from its format and version down.
-using json = nlohmann::ordered_json;
 
 SessionProblem bad_value(const std::string& key, const std::string& why) {
   return {key, "セッションの " + key + " の値が使えません（" + why + "）",
           "session key '" + key + "': " + why};
 }
+
+namespace {
+
+// Ordered, so a saved session reads from its format and version down.
+using json = nlohmann::ordered_json;
 
 // Which ends of a range a value may take.
 enum class Ends { closed, open_low, open };
@@ -247,6 +249,7 @@ std::string write_session(const Session& s) {
         {"centre_y", s.printer.centre_y},
         {"font_size", s.printer.font_size}}},
   };
+  write_overlays(in.overlays, document);
   if (s.language) document["language"] = *s.language == Language::en ? "en" : "ja";
   // A path in another encoding must not stop the save: bytes that are not UTF-8 are replaced.
   return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
@@ -290,6 +293,7 @@ std::variant<Session, SessionProblem> read_session(std::string_view text, const 
     session.language = language;
   }
   if (read.problem) return *read.problem;
+  if (auto problem = read_overlays(document, session.inputs.overlays)) return *problem;
   return session;
 }
 
