@@ -476,6 +476,10 @@
         <source>試料ホルダー</source>
         <translation>Specimen holder</translation>
     </message>
+    <message>
+        <source>円錐と菊池線</source>
+        <translation>Cones and Kikuchi bands</translation>
+    </message>
 </context>
 <context>
     <name>kyrenite::HolderControls</name>
@@ -554,6 +558,37 @@
     <message>
         <source>%1 には届きません（近い方: α = %2°, β = %3°）</source>
         <translation>%1 is out of the holder's reach (nearer: α = %2°, β = %3°)</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::ConeControls</name>
+    <message>
+        <source>円錐（極の右クリックメニューから）</source>
+        <translation>Cones (from a pole's right-click menu)</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>菊池線</source>
+        <translation>Kikuchi bands</translation>
+    </message>
+    <message>
+        <source>加速電圧（kV）。格子定数はオングストロームで</source>
+        <translation>Accelerating voltage (kV); lattice constants in ångström</translation>
+    </message>
+    <message>
+        <source>円錐…</source>
+        <translation>Cone…</translation>
+    </message>
+    <message>
+        <source>円錐</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>極からの角度 ψ（度、0 と 180 の間）:</source>
+        <translation>Angle ψ from the pole (degrees, between 0 and 180):</translation>
     </message>
 </context>
 </TS>

@@ -345,6 +345,10 @@
         <source>試料ホルダー</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>円錐と菊池線</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kyrenite::HolderControls</name>
@@ -422,6 +426,37 @@
     </message>
     <message>
         <source>%1 には届きません（近い方: α = %2°, β = %3°）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::ConeControls</name>
+    <message>
+        <source>円錐（極の右クリックメニューから）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菊池線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速電圧（kV）。格子定数はオングストロームで</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円錐…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円錐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>極からの角度 ψ（度、0 と 180 の間）:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

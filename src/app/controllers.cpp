@@ -1,5 +1,6 @@
 #include "app/controllers.h"
 
+#include "app/cone_controls.h"
 #include "app/crystal_controls.h"
 #include "app/drag_controls.h"
 #include "app/euler_controls.h"
@@ -34,6 +35,7 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   // The later tools, in the dock beside the window, and the marks' own menu they add to.
   new PoleMenu(window);
   new HolderControls(window);
+  new ConeControls(window);
   return {crystal};
 }
 
