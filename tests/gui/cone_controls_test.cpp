@@ -1,19 +1,14 @@
 // Cones from a mark's menu, their list in the tools dock, the Kikuchi bands and sessions.
-#include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 
-#include "app/canvas_widget.h"
 #include "app/stereogram_form.h"
 #include "app/tools_dock.h"
 #include "control_clicks.h"
-#include "projection/mark_hit.h"
-#include "projection/plot_coordinates.h"
+#include "mark_menu_clicks.h"
 
 using namespace kyrenite;
 using kyrenite::testing::open_main_screen;
@@ -39,27 +34,9 @@ void show_cube(StereogramForm& window) {
   QVERIFY(window.recompute());
 }
 
-// Right-clicks the mark of `target`, chooses Cone… and enters `angle` in the dialog it opens.
+// Chooses Cone… in the menu of the mark of `target` and enters `angle` in the dialog it opens.
 void cone_from_menu(StereogramForm& window, const IndexedVector& target, double angle) {
-  const WindowState& s = window.state();
-  const auto p = mark_position(s.last->tables, s.inputs.shown, target);
-  QVERIFY(p);
-  const Placement display = display_placement(s.inputs.map_diameter);
-  bool offered = false;
-  QTimer::singleShot(0, [&offered] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction* action : menu->actions()) {
-      if (action->objectName() == "cone_action") {
-        offered = true;
-        action->trigger();
-      }
-    }
-    menu->close();
-  });
-  emit window.canvas().mouse_down(Qt::RightButton, Qt::NoModifier, 座標変換x(display, p->x),
-                                  座標変換y(display, p->y));
-  QVERIFY(offered);
+  QVERIFY(kyrenite::testing::choose_from_mark_menu(window, target, "cone_action"));
   auto* dialog = window.findChild<QInputDialog*>("cone_dialog");
   QVERIFY(dialog);
   dialog->setDoubleValue(angle);
