@@ -480,6 +480,10 @@
         <source>試料ホルダー</source>
         <translation>Specimen holder</translation>
     </message>
+    <message>
+        <source>円錐と菊池線</source>
+        <translation>Cones and Kikuchi bands</translation>
+    </message>
 </context>
 <context>
     <name>kyrenite::HolderControls</name>
@@ -589,6 +593,34 @@
     <message>
         <source>この結晶の原子には、選んだ放射の形状因子がありません</source>
         <translation>An atom of this crystal has no form factor for the radiation chosen</translation>
+    <name>kyrenite::ConeControls</name>
+    <message>
+        <source>円錐（極の右クリックメニューから）</source>
+        <translation>Cones (from a pole's right-click menu)</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>菊池線</source>
+        <translation>Kikuchi bands</translation>
+    </message>
+    <message>
+        <source>加速電圧（kV）。格子定数はオングストロームで</source>
+        <translation>Accelerating voltage (kV); lattice constants in ångström</translation>
+    </message>
+    <message>
+        <source>円錐…</source>
+        <translation>Cone…</translation>
+    </message>
+    <message>
+        <source>円錐</source>
+        <translation>Cone</translation>
+    </message>
+    <message>
+        <source>極からの角度 ψ（度、0 と 180 の間）:</source>
+        <translation>Angle ψ from the pole (degrees, between 0 and 180):</translation>
     </message>
 </context>
 </TS>

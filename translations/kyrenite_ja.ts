@@ -349,6 +349,10 @@
         <source>試料ホルダー</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>円錐と菊池線</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kyrenite::HolderControls</name>
@@ -457,6 +461,33 @@
     </message>
     <message>
         <source>この結晶の原子には、選んだ放射の形状因子がありません</source>
+    <name>kyrenite::ConeControls</name>
+    <message>
+        <source>円錐（極の右クリックメニューから）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>菊池線</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速電圧（kV）。格子定数はオングストロームで</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円錐…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>円錐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>極からの角度 ψ（度、0 と 180 の間）:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "app/controllers.h"
 
+#include "app/cone_controls.h"
 #include "app/crystal_controls.h"
 #include "app/drag_controls.h"
 #include "app/euler_controls.h"
@@ -36,6 +37,7 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   new PoleMenu(window);
   new HolderControls(window);
   new IntensityControls(window);
+  new ConeControls(window);
   return {crystal};
 }
 

@@ -36,6 +36,11 @@ void define_command_line(CLI::App& app, CommandLine& request) {
                            "draw the printed A4 page: header, marks, labels, traces and net");
   add_projection_options(*request.render, request.projection);
   add_holder_tilt_options(*request.render, request.projection.holder);
+  add_cone_options(*request.render, request.projection.overlays);
+  add_kikuchi_option(*request.render, request.projection.overlays,
+                     "draw the Kikuchi band of each listed reflection g for electrons of KV "
+                     "kilovolts: the small circles at 90 - theta_B and 90 + theta_B degrees "
+                     "from g, lattice constants in angstrom");
   add_language_option(*request.render, request.lang);
 
   request.table = app.add_subcommand(
@@ -49,6 +54,10 @@ void define_command_line(CLI::App& app, CommandLine& request) {
       ->type_name("F");
   add_projection_options(*request.table, request.projection);
   add_holder_tilt_options(*request.table, request.projection.holder);
+  add_kikuchi_option(*request.table, request.projection.overlays,
+                     "add the column bragg_deg: each reflection's Bragg angle in degrees for "
+                     "electrons of KV kilovolts (lattice constants in angstrom; empty where "
+                     "none reflects)");
   add_language_option(*request.table, request.lang);
 
   request.angle = add_angle_command(app, request.angle_args);

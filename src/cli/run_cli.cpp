@@ -10,6 +10,7 @@
 #include "cli/table_csv.h"
 #include "crystal/crystal_note.h"
 #include "files/file_output.h"
+#include "geometry/electron_wavelength.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
 #include "model/display_list.h"
@@ -74,6 +75,12 @@ Language language_of(const CommandLine& request) {
 int run_table(const CommandLine& request) {
   ProjectionSettings settings;
   if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
+  const bool bragg_column = !request.projection.overlays.kikuchi.empty();
+  if (bragg_column && request.axes) {
+    return refuse_input("--kikuchi: Bragg angles belong to planes, not to the zone axes of --axes");
+  }
+  const double wavelength =
+      bragg_column ? electron_wavelength(settings.inputs.overlays.kikuchi.kilovolts) : 0;
   // The tables do not depend on text measures, so no font machinery is started.
   DisplayList canvas(kCanvasWidth, kCanvasHeight, approximate_text_metrics());
   const Projection projection =
@@ -81,7 +88,7 @@ int run_table(const CommandLine& request) {
   report(projection.report);
   const bool hemisphere_column = !request.projection.hemisphere.empty();
   const std::string csv = table_csv(projection.tables, request.axes, hemisphere_column,
-                                    settings.crystal.structure_factors.get());
+                                    settings.crystal.structure_factors.get(), wavelength);
   const std::string target = request.output.empty() ? "-" : request.output;
   return write_outputs({target, csv}, request.projection, settings);
 }

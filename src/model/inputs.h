@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/cell.h"
+#include "model/cones.h"
 #include "model/vec.h"
 
 namespace gemmi {
@@ -60,6 +61,7 @@ struct ProjectionInputs {
   // Labels: each in a free place around its mark or left out; negative indices under a bar.
   bool declutter = false;
   bool overbar = false;
+  Overlays overlays;  // cones and Kikuchi bands drawn over the projection
 };
 
 }  // namespace kyrenite

@@ -34,6 +34,10 @@ const char* role_name(Role role) {
       return "message";
     case Role::holder:
       return "holder";
+    case Role::cone:
+      return "cone";
+    case Role::kikuchi:
+      return "kikuchi";
   }
   return "other";
 }

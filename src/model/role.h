@@ -22,6 +22,8 @@ enum class Role : std::uint8_t {
   note,         // a further line under the page's header (the crystal)
   message,      // a message printed on the window's own surface
   holder,       // the holder's reach and its lines of constant α and β
+  cone,         // a small circle at a chosen angle from a pole
+  kikuchi,      // the two edges of a reflection's Kikuchi band
 };
 
 // The role's name as the JSON display list and the SVG class write it.

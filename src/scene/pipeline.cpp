@@ -7,6 +7,7 @@
 #include "projection/poles_and_axes.h"
 #include "projection/zone_traces.h"
 #include "scene/layers.h"
+#include "scene/overlays.h"
 #include "wulffnet/schmidt_net.h"
 
 namespace kyrenite {
@@ -49,6 +50,7 @@ void draw_canvas(const Projection& projection, const ProjectionInputs& inputs, c
     canvas.CurrentX = kTraceEndX;
     canvas.CurrentY = kTraceEndY;
   }
+  draw_overlays(display, projection.frame, projection.tables, inputs);
   draw_primitive(display, single_precision(kDisplayScale * inputs.map_diameter * kPrimitiveRadius));
   draw_centre(display);
 }

@@ -6,17 +6,19 @@
 #include <utility>
 
 #include "model/constants.h"
+#include "session/session_overlays.h"
 
 namespace kyrenite {
-namespace {
-
-// Ordered, so a saved session reads from its format and version down.
-using json = nlohmann::ordered_json;
 
 SessionProblem bad_value(const std::string& key, const std::string& why) {
   return {key, "セッションの " + key + " の値が使えません（" + why + "）",
           "session key '" + key + "': " + why};
 }
+
+namespace {
+
+// Ordered, so a saved session reads from its format and version down.
+using json = nlohmann::ordered_json;
 
 // Which ends of a range a value may take.
 enum class Ends { closed, open_low, open };
@@ -273,6 +275,7 @@ std::string write_session(const Session& s) {
         {"beta_deg", s.holder_tilt.beta_deg},
         {"reach_shown", s.holder_reach}}},
   };
+  write_overlays(in.overlays, document);
   if (s.language) document["language"] = *s.language == Language::en ? "en" : "ja";
   // A path in another encoding must not stop the save: bytes that are not UTF-8 are replaced.
   return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
@@ -321,6 +324,7 @@ std::variant<Session, SessionProblem> read_session(std::string_view text, const 
     session.language = language;
   }
   if (read.problem) return *read.problem;
+  if (auto problem = read_overlays(document, session.inputs.overlays)) return *problem;
   return session;
 }
 

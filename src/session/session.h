@@ -38,6 +38,9 @@ struct SessionProblem {
   std::string message_ja, message_en;
 };
 
+// The refusal of one key's value, in Japanese and in English.
+SessionProblem bad_value(const std::string& key, const std::string& why);
+
 // The session as a small JSON document with its format name and version.
 std::string write_session(const Session& session);
 
