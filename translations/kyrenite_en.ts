@@ -593,6 +593,9 @@
     <message>
         <source>この結晶の原子には、選んだ放射の形状因子がありません</source>
         <translation>An atom of this crystal has no form factor for the radiation chosen</translation>
+    </message>
+</context>
+<context>
     <name>kyrenite::ConeControls</name>
     <message>
         <source>円錐（極の右クリックメニューから）</source>

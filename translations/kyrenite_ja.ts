@@ -461,6 +461,10 @@
     </message>
     <message>
         <source>この結晶の原子には、選んだ放射の形状因子がありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kyrenite::ConeControls</name>
     <message>
         <source>円錐（極の右クリックメニューから）</source>
