@@ -36,6 +36,7 @@ void define_command_line(CLI::App& app, CommandLine& request) {
                            "draw the printed A4 page: header, marks, labels, traces and net");
   add_projection_options(*request.render, request.projection);
   add_holder_tilt_options(*request.render, request.projection.holder);
+  add_data_options(*request.render, request.data);
   add_language_option(*request.render, request.lang);
 
   request.table = app.add_subcommand(
@@ -49,6 +50,7 @@ void define_command_line(CLI::App& app, CommandLine& request) {
       ->type_name("F");
   add_projection_options(*request.table, request.projection);
   add_holder_tilt_options(*request.table, request.projection.holder);
+  add_data_options(*request.table, request.data);
   add_language_option(*request.table, request.lang);
 
   request.angle = add_angle_command(app, request.angle_args);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/constants.h"
+#include "session/session_data_json.h"
 
 namespace kyrenite {
 namespace {
@@ -248,6 +249,7 @@ std::string write_session(const Session& s) {
         {"font_size", s.printer.font_size}}},
   };
   if (s.language) document["language"] = *s.language == Language::en ? "en" : "ja";
+  if (!s.data.empty()) document["data"] = data_document(s.data);
   // A path in another encoding must not stop the save: bytes that are not UTF-8 are replaced.
   return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -290,6 +292,10 @@ std::variant<Session, SessionProblem> read_session(std::string_view text, const 
     session.language = language;
   }
   if (read.problem) return *read.problem;
+  const auto data = document.find("data");
+  if (data != document.end()) {
+    if (auto problem = read_data_document(*data, session.data)) return *problem;
+  }
   return session;
 }
 

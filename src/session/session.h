@@ -9,6 +9,7 @@
 #include "model/language.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
+#include "session/session_data.h"
 
 namespace kyrenite {
 
@@ -23,6 +24,7 @@ struct Session {
   PrinterSettings printer;
   std::string crystal_file, crystal_block, space_group;
   std::optional<Language> language;  // of the window; none: whichever it speaks
+  SessionData data;                  // the user's own data on the picture
 };
 
 // Why a session file was refused: the key at fault (empty when the whole file is) and a message
