@@ -463,4 +463,67 @@
         <translation>g must be a rotation: orthonormal rows and determinant +1 (within 1e-6)</translation>
     </message>
 </context>
+<context>
+    <name>kyrenite::DataControls</name>
+    <message>
+        <source>データを描く…</source>
+        <translation>Plot data…</translation>
+    </message>
+    <message>
+        <source>描く…</source>
+        <translation>Plot…</translation>
+    </message>
+    <message>
+        <source>外す</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>点を保存…</source>
+        <translation>Save points…</translation>
+    </message>
+    <message>
+        <source>極点図 {hkl}</source>
+        <translation>Pole figure {hkl}</translation>
+    </message>
+    <message>
+        <source>方位 (phi1,Phi,phi2) の行を極点図として描く面 {h k l}。六方晶では四指数も可</source>
+        <translation>The form {h k l} whose pole figure the orientation rows (phi1,Phi,phi2) are drawn as; four indices on a hexagonal cell</translation>
+    </message>
+    <message>
+        <source>Shift+クリックで試料の座標の点を加えます</source>
+        <translation>Shift+click adds a point of the sample frame</translation>
+    </message>
+    <message>
+        <source>データを描く</source>
+        <translation>Plot data</translation>
+    </message>
+    <message>
+        <source>CSV データ (*.csv);;すべてのファイル (*)</source>
+        <translation>CSV data (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>加えた点を保存</source>
+        <translation>Save the added points</translation>
+    </message>
+    <message>
+        <source>点を保存できませんでした: %1</source>
+        <translation>Could not save the points: %1</translation>
+    </message>
+    <message>
+        <source>極点図の面 {h k l} は三つ（六方晶では四つ）の数で、0 0 0 ではありません</source>
+        <translation>The pole figure's form {h k l} is three numbers (four on a hexagonal cell), not 0 0 0</translation>
+    </message>
+    <message>
+        <source>%1: 方位は極点図として描きます。面 {h k l} を入れてください</source>
+        <translation>%1: orientations are drawn as a pole figure: enter its form {h k l}</translation>
+    </message>
+    <message>
+        <source>加えた点 %1</source>
+        <translation>Added point %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 行目: %3</source>
+        <translation>%1 line %2: %3</translation>
+    </message>
+</context>
 </TS>

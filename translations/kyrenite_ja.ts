@@ -332,4 +332,67 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>kyrenite::DataControls</name>
+    <message>
+        <source>データを描く…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>描く…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外す</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点を保存…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>極点図 {hkl}</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>方位 (phi1,Phi,phi2) の行を極点図として描く面 {h k l}。六方晶では四指数も可</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift+クリックで試料の座標の点を加えます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>データを描く</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV データ (*.csv);;すべてのファイル (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加えた点を保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点を保存できませんでした: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>極点図の面 {h k l} は三つ（六方晶では四つ）の数で、0 0 0 ではありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: 方位は極点図として描きます。面 {h k l} を入れてください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加えた点 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 行目: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
