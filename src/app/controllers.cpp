@@ -1,6 +1,7 @@
 #include "app/controllers.h"
 
 #include "app/crystal_controls.h"
+#include "app/data_controls.h"
 #include "app/drag_controls.h"
 #include "app/euler_controls.h"
 #include "app/export_action.h"
@@ -29,6 +30,7 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   new PrintAction(window);
   new ExportAction(window);
   new SessionControls(window);
+  new DataControls(window);
   return {crystal};
 }
 

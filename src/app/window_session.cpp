@@ -44,6 +44,7 @@ Session StereogramForm::session() {
   }
   if (state_.inputs.space_group != nullptr) session.space_group = state_.inputs.space_group->xhm();
   session.language = current_language();
+  session.data = state_.data;
   return session;
 }
 
@@ -55,6 +56,7 @@ void StereogramForm::apply_session(const Session& session) {
   state_.printer = session.printer;
   state_.crystal = session_crystal(session);
   state_.measured.clear();
+  state_.data = session.data;
   write_inputs_to_controls();
   write_printer_to_controls();
   crystal_->show_state();
