@@ -96,7 +96,8 @@ DataControls::DataControls(StereogramForm& window) : QObject(&window), window_(w
 }
 
 void DataControls::build_section() {
-  QGroupBox* box = window_.tools_dock().add_section("DataSection", QT_TRANSLATE_NOOP("tools", "データ"));
+  QGroupBox* box =
+      window_.tools_dock().add_section("DataSection", QT_TRANSLATE_NOOP("tools", "データ"));
   auto* grid = new QGridLayout(box);
   list_ = new QListWidget(box);
   list_->setObjectName("data_list");

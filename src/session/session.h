@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "model/holder.h"
 #include "model/inputs.h"
 #include "model/language.h"
 #include "model/net_style.h"
@@ -24,6 +25,9 @@ struct Session {
   PrinterSettings printer;
   std::string crystal_file, crystal_block, space_group;
   std::optional<Language> language;  // of the window; none: whichever it speaks
+  HolderSettings holder;
+  HolderTilt holder_tilt;     // the readings the picture was tilted to
+  bool holder_reach = false;  // the holder's reach drawn over the picture
   SessionData data;                  // the user's own data on the picture
 };
 
