@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QToolTip>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "app/canvas_widget.h"
@@ -71,6 +72,17 @@ std::optional<Vec3> typed_form(const QString& typed, const Cell& cell) {
 }
 
 QString number(double x) { return QString::number(x, 'g', 6); }
+
+// P1, P2, …: the first after the count that no point carries yet.
+std::string unused_label(const std::vector<AddedPoint>& points) {
+  for (std::size_t n = points.size() + 1;; ++n) {
+    const std::string label = "P" + std::to_string(n);
+    if (std::none_of(points.begin(), points.end(),
+                     [&](const AddedPoint& p) { return p.label == label; })) {
+      return label;
+    }
+  }
+}
 
 }  // namespace
 
@@ -153,6 +165,8 @@ bool DataControls::plot_file(const QString& path) {
   window_.state().data.files.push_back(data.source);
   overlay_.files.push_back(std::move(data));
   window_.clear_message();
+  // The list of what is plotted is in the dock: it shows once there is something in it.
+  window_.tools_dock().show();
   list_data();
   redraw();
   return true;
@@ -190,7 +204,8 @@ bool DataControls::add_point(double x_twips, double y_twips) {
   const auto s = sample_at(drawn_, p);
   if (!s) return false;
   std::vector<AddedPoint>& points = window_.state().data.points;
-  points.push_back({*s, "P" + std::to_string(points.size() + 1)});
+  points.push_back({*s, unused_label(points)});
+  window_.tools_dock().show();
   list_data();
   redraw();
   return true;
