@@ -1,9 +1,9 @@
 // Plotting data files, adding points with Shift+click, the list, hovering, saving and sessions.
 #include "app/data_controls.h"
 
+#include <QDropEvent>
 #include <QFile>
 #include <QListWidget>
-#include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -121,6 +121,7 @@ class DataControlsTest : public QObject {
     QVERIFY(std::fabs(points[0].s.z - 1) < 1e-3);
     QVERIFY(std::fabs(points[1].s.x - 0.8) < 1e-2 && std::fabs(points[1].s.z - 0.6) < 1e-2);
     QCOMPARE(window.held_state().inputs.direction.x, direction.x);  // no pick, no turn
+    QVERIFY(!window.held_state().fMouseDown);
     QCOMPARE(data_list(window).count(), 2);
     QVERIFY(!data_items(window).empty());
     const QString saved = dir.filePath("points.csv");
