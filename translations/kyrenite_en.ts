@@ -1,629 +1,696 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
-<context>
-    <name>controls</name>
-    <message>
-        <source>空間群</source>
-        <translation>Space group</translation>
-    </message>
-    <message>
-        <source>開く…</source>
-        <translation>Open…</translation>
-    </message>
-    <message>
-        <source>消滅則</source>
-        <translation>Allowed only</translation>
-    </message>
-    <message>
-        <source>ラベル整理</source>
-        <translation>Declutter</translation>
-    </message>
-    <message>
-        <source>負数に上線</source>
-        <translation>Overbars</translation>
-    </message>
-    <message>
-        <source>元の向き</source>
-        <translation>Reset view</translation>
-    </message>
-    <message>
-        <source>対称表示機能</source>
-        <translation>Symmetric</translation>
-    </message>
-    <message>
-        <source>回転指定</source>
-        <translation>Rotation</translation>
-    </message>
-    <message>
-        <source>ウルフネット制御</source>
-        <translation>Wulff net settings</translation>
-    </message>
-    <message>
-        <source>プリンター設定</source>
-        <translation>Printer settings</translation>
-    </message>
-    <message>
-        <source>格子定数</source>
-        <translation>Lattice</translation>
-    </message>
-    <message>
-        <source>格子軸間角</source>
-        <translation>Angles</translation>
-    </message>
-    <message>
-        <source>投影方位</source>
-        <translation>Direction</translation>
-    </message>
-    <message>
-        <source>入射</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <source>投影</source>
-        <translation>Show</translation>
-    </message>
-    <message>
-        <source>Map径(cm)</source>
-        <translation>Map D (cm)</translation>
-    </message>
-    <message>
-        <source>探索範囲</source>
-        <translation>Range</translation>
-    </message>
-    <message>
-        <source>探索直径</source>
-        <translation>Diameter</translation>
-    </message>
-    <message>
-        <source>指数サイズ</source>
-        <translation>Label size</translation>
-    </message>
-    <message>
-        <source>太線</source>
-        <translation>Thick</translation>
-    </message>
-    <message>
-        <source>間隔</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>太さ</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>細線</source>
-        <translation>Thin</translation>
-    </message>
-    <message>
-        <source>方位指定</source>
-        <translation>Axis</translation>
-    </message>
-    <message>
-        <source>自由回転</source>
-        <translation>Free</translation>
-    </message>
-    <message>
-        <source>プリンター定数</source>
-        <translation>Arc limit</translation>
-    </message>
-    <message>
-        <source>ステレオ投影図の中心</source>
-        <translation>Projection centre</translation>
-    </message>
-    <message>
-        <source>Font Size</source>
-        <translation>Font size</translation>
-    </message>
-    <message>
-        <source>計算</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>印刷</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>印刷設定</source>
-        <translation>Print setup</translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>ウルフネット非表示</source>
-        <translation>Wulff net off</translation>
-    </message>
-    <message>
-        <source>ウルフネット設定</source>
-        <translation>Wulff net settings</translation>
-    </message>
-    <message>
-        <source>面方位投影</source>
-        <translation>Plane (hkl)</translation>
-    </message>
-    <message>
-        <source>軸方位投影</source>
-        <translation>Axis [uvw]</translation>
-    </message>
-    <message>
-        <source>面方位</source>
-        <translation>Poles</translation>
-    </message>
-    <message>
-        <source>軸方位</source>
-        <translation>Axes</translation>
-    </message>
-    <message>
-        <source>等角 (ウルフ)</source>
-        <translation>Equal-angle (Wulff)</translation>
-    </message>
-    <message>
-        <source>等積 (シュミット)</source>
-        <translation>Equal-area (Schmidt)</translation>
-    </message>
-    <message>
-        <source>上半球</source>
-        <translation>Upper</translation>
-    </message>
-    <message>
-        <source>下半球</source>
-        <translation>Lower</translation>
-    </message>
-    <message>
-        <source>両半球</source>
-        <translation>Both</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::ExportAction</name>
-    <message>
-        <source>保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）</source>
-        <translation>Pictures are saved as SVG, PNG or PDF files (.svg .png .pdf)</translation>
-    </message>
-    <message>
-        <source>図を保存できませんでした: %1</source>
-        <translation>The picture could not be saved: %1</translation>
-    </message>
-    <message>
-        <source>図を保存（PNG は 300 dpi）</source>
-        <translation>Save picture (PNG at 300 dpi)</translation>
-    </message>
-    <message>
-        <source>図を保存…</source>
-        <translation>Save picture…</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::StereogramForm</name>
-    <message>
-        <source>この欄の数として読めるのは先頭の部分だけです。使われる値: %1</source>
-        <translation>Only the start of this box reads as a number. Value used: %1</translation>
-    </message>
-    <message>
-        <source>小数点にはピリオド「.」を使ってください（例: 3.21）</source>
-        <translation>Use a full stop &quot;.&quot; as the decimal point (e.g. 3.21)</translation>
-    </message>
-    <message>
-        <source>四指数 (h k i l) の i は −(h+k) にしてください</source>
-        <translation>In the four indices (h k i l), i must be −(h+k)</translation>
-    </message>
-    <message>
-        <source>四指数 [u v t w] の t は −(u+v) にしてください</source>
-        <translation>In the four indices [u v t w], t must be −(u+v)</translation>
-    </message>
-    <message>
-        <source>「計算」を押すとステレオ投影図を描きます</source>
-        <translation>Press &quot;Draw&quot; to draw the stereographic projection</translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation>Quit</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::MainWindow</name>
-    <message>
-        <source>ファイル(&amp;F)</source>
-        <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>言語</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>ヘルプ(&amp;H)</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>Kyrenite について…</source>
-        <translation>About Kyrenite…</translation>
-    </message>
-    <message>
-        <source>Kyrenite について</source>
-        <translation>About Kyrenite</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Kyrenite %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;結晶格子のステレオ投影図を描きます。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Kyrenite %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Draws stereographic projections of crystal lattices.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;使っているライブラリーとそのライセンス:&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Libraries it uses and their licences:&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;日本語の表示には IPA フォント (IPA Font License v1.0) を使います。&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Japanese text is shown in the IPA fonts (IPA Font License v1.0).&lt;/p&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::PrintAction</name>
-    <message>
-        <source>印刷できませんでした。プリンターまたは出力先のファイルを確かめてください</source>
-        <translation>Printing failed. Check the printer or the output file</translation>
-    </message>
-    <message>
-        <source>プリンターが見つかりません。PDF ファイルへの印刷を選べます</source>
-        <translation>No printer found. You can print to a PDF file</translation>
-    </message>
-    <message>
-        <source>印刷…</source>
-        <translation>Print…</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::RotationControls</name>
-    <message>
-        <source>この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります</source>
-        <translation>Cannot turn this way: rounded to 0.01, the turned indices are all 0</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::WulffControls</name>
-    <message>
-        <source>ウルフネット表示</source>
-        <translation>Wulff net on</translation>
-    </message>
-    <message>
-        <source>ウルフネット非表示</source>
-        <translation>Wulff net off</translation>
-    </message>
-    <message>
-        <source>ウルフネット</source>
-        <translation>Wulff net</translation>
-    </message>
-</context>
-<context>
-    <name>measure</name>
-    <message>
-        <source>共通の晶帯軸 </source>
-        <translation>common zone axis </translation>
-    </message>
-    <message>
-        <source>共通の面 </source>
-        <translation>common plane </translation>
-    </message>
-    <message>
-        <source>なし（平行）</source>
-        <translation>none (parallel)</translation>
-    </message>
-    <message>
-        <source>中心方向から </source>
-        <translation>from the centre </translation>
-    </message>
-    <message>
-        <source>面間隔 d = </source>
-        <translation>spacing d = </translation>
-    </message>
-    <message>
-        <source>長さ </source>
-        <translation>length </translation>
-    </message>
-    <message>
-        <source>Ctrl+クリックでもう一つ選ぶと角度を測ります</source>
-        <translation>Ctrl+click another mark to measure the angle</translation>
-    </message>
-    <message>
-        <source> と </source>
-        <translation> and </translation>
-    </message>
-    <message>
-        <source> のなす角 </source>
-        <translation>: angle </translation>
-    </message>
-    <message>
-        <source>法線 </source>
-        <translation>normal </translation>
-    </message>
-    <message>
-        <source> と方向 </source>
-        <translation> and direction </translation>
-    </message>
-    <message>
-        <source>面 </source>
-        <translation>plane </translation>
-    </message>
-</context>
-<context>
-    <name>opening</name>
-    <message>
-        <source>ステレオ投影図</source>
-        <translation>Stereographic projection</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::SessionControls</name>
-    <message>
-        <source>セッションを保存…</source>
-        <translation>Save session…</translation>
-    </message>
-    <message>
-        <source>セッションを開く…</source>
-        <translation>Open session…</translation>
-    </message>
-    <message>
-        <source>起動時に前回のセッションを復元</source>
-        <translation>Restore last session at start-up</translation>
-    </message>
-    <message>
-        <source>セッションを保存</source>
-        <translation>Save session</translation>
-    </message>
-    <message>
-        <source>セッションを開く</source>
-        <translation>Open session</translation>
-    </message>
-    <message>
-        <source>セッションを保存できませんでした: %1</source>
-        <translation>Could not save the session: %1</translation>
-    </message>
-    <message>
-        <source>Kyrenite セッション (*.json);;すべてのファイル (*)</source>
-        <translation>Kyrenite session (*.json);;All files (*)</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::CrystalControls</name>
-    <message>
-        <source>開く…</source>
-        <translation>Open crystal…</translation>
-    </message>
-    <message>
-        <source>Hermann–Mauguin 記号（例: Fm-3m、P6_3/mmc）または番号 1〜230。空欄は P 1</source>
-        <translation>Hermann–Mauguin symbol (e.g. Fm-3m, P6_3/mmc) or number 1–230; blank means P 1</translation>
-    </message>
-    <message>
-        <source>面方位を、空間群が許す最低次の反射 n(h k l) で描きます</source>
-        <translation>Draws each plane normal as its lowest reflection n(h k l) that the space group allows</translation>
-    </message>
-    <message>
-        <source>結晶ファイルを開く</source>
-        <translation>Open crystal file</translation>
-    </message>
-    <message>
-        <source>CIF (*.cif *.CIF);;すべてのファイル (*)</source>
-        <translation>CIF (*.cif *.CIF);;All files (*)</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::OrientationControls</name>
-    <message>
-        <source>h k l の向きに戻し、面内の回転をなくします</source>
-        <translation>Back to the h k l direction, with no in-plane turn</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::EulerControls</name>
-    <message>
-        <source>向き（オイラー角）…</source>
-        <translation>Orientation (Euler angles)…</translation>
-    </message>
-    <message>
-        <source>Bunge のオイラー角 φ1 Φ φ2（度）。受動: 結晶の座標 = g · 試料の座標。試料: X 右、Y 上、Z 手前。結晶: x ∥ a、z ∥ c*（六方晶も）</source>
-        <translation>Bunge Euler angles φ1 Φ φ2 (degrees). Passive: crystal coordinates = g · sample coordinates. Sample: X right, Y up, Z towards you. Crystal: x ∥ a, z ∥ c* (hexagonal cells too)</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::OrientationDialog</name>
-    <message>
-        <source>向き</source>
-        <translation>Orientation</translation>
-    </message>
-    <message>
-        <source>オイラー角（Bunge、度）</source>
-        <translation>Euler angles (Bunge, degrees)</translation>
-    </message>
-    <message>
-        <source>行列 g（行ごと）</source>
-        <translation>Matrix g (by rows)</translation>
-    </message>
-    <message>
-        <source>受動の向き: 結晶の座標 = g · 試料の座標。試料: X 右、Y 上、Z 手前。結晶: x ∥ a、z ∥ c*（六方晶も）</source>
-        <translation>Passive orientation: crystal coordinates = g · sample coordinates. Sample: X right, Y up, Z towards you. Crystal: x ∥ a, z ∥ c* (hexagonal cells too)</translation>
-    </message>
-    <message>
-        <source>文字でコピー</source>
-        <translation>Copy as text</translation>
-    </message>
-    <message>
-        <source>角度はどれも数で書いてください</source>
-        <translation>Write each angle as a number</translation>
-    </message>
-    <message>
-        <source>g の成分はどれも数で書いてください</source>
-        <translation>Write each element of g as a number</translation>
-    </message>
-    <message>
-        <source>g は行が正規直交で行列式が +1 の回転にしてください（誤差 1e-6 まで）</source>
-        <translation>g must be a rotation: orthonormal rows and determinant +1 (within 1e-6)</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::ToolsDock</name>
-    <message>
-        <source>ツール</source>
-        <translation>Tools</translation>
-    </message>
-</context>
-<context>
-    <name>tools</name>
-    <message>
-        <source>強度</source>
-        <translation>Intensity</translation>
-    </message>
-    <message>
-        <source>試料ホルダー</source>
-        <translation>Specimen holder</translation>
-    </message>
-    <message>
-        <source>円錐と菊池線</source>
-        <translation>Cones and Kikuchi bands</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::HolderControls</name>
-    <message>
-        <source>α の限界 ±</source>
-        <translation>α limit ±</translation>
-    </message>
-    <message>
-        <source>β の限界 ±</source>
-        <translation>β limit ±</translation>
-    </message>
-    <message>
-        <source>α 軸の方位 (°)</source>
-        <translation>α axis azimuth (°)</translation>
-    </message>
-    <message>
-        <source>α 逆向き</source>
-        <translation>α reversed</translation>
-    </message>
-    <message>
-        <source>β 逆向き</source>
-        <translation>β reversed</translation>
-    </message>
-    <message>
-        <source>中心へ</source>
-        <translation>To centre</translation>
-    </message>
-    <message>
-        <source>[1 1 0] か (1 1 1)</source>
-        <translation>[1 1 0] or (1 1 1)</translation>
-    </message>
-    <message>
-        <source>移動</source>
-        <translation>Go</translation>
-    </message>
-    <message>
-        <source>到達範囲を表示</source>
-        <translation>Show reach</translation>
-    </message>
-    <message>
-        <source>α 軸は画面の中で X から方位の角にあり、β 軸はそれに垂直で α に運ばれます。試料の方向 s は R_a(α) R_b(β) s へ移ります（右手系の能動回転）。逆向きは、その角の符号を変えます。</source>
-        <translation>The α axis lies in the picture at the azimuth from X; the β axis is perpendicular to it and carried by α. A sample direction s goes to R_a(α) R_b(β) s (active, right-handed). Reversed negates that angle.</translation>
-    </message>
-    <message>
-        <source>α と β は数で、限界の内にしてください</source>
-        <translation>α and β must be numbers within the limits</translation>
-    </message>
-    <message>
-        <source>限界は 0 から 90° の数にしてください</source>
-        <translation>The limits must be numbers from 0 to 90°</translation>
-    </message>
-    <message>
-        <source>α 軸の方位は −360 から 360° の数にしてください</source>
-        <translation>The α axis azimuth must be a number from −360 to 360°</translation>
-    </message>
-    <message>
-        <source>移動先は 3 つ（六方晶では 4 つ）の数で、面は ( )、方向は [ ] で囲んでください</source>
-        <translation>Give the target as three numbers (four on a hexagonal cell), a plane in ( ), a direction in [ ]</translation>
-    </message>
-    <message>
-        <source>四指数では t は −(u+v)、i は −(h+k) にしてください</source>
-        <translation>Of four indices, t must be −(u+v) and i −(h+k)</translation>
-    </message>
-    <message>
-        <source>移動先がゼロのベクトルです</source>
-        <translation>The target is the zero vector</translation>
-    </message>
-    <message>
-        <source>ここへ傾斜</source>
-        <translation>Tilt here</translation>
-    </message>
-    <message>
-        <source>%1: α = %2°, β = %3°</source>
-        <translation>%1: α = %2°, β = %3°</translation>
-    </message>
-    <message>
-        <source>%1 には届きません（近い方: α = %2°, β = %3°）</source>
-        <translation>%1 is out of the holder's reach (nearer: α = %2°, β = %3°)</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::IntensityControls</name>
-    <message>
-        <source>印の大きさ</source>
-        <translation>Mark size</translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation>None</translation>
-    </message>
-    <message>
-        <source>X 線の |F|</source>
-        <translation>X-ray |F|</translation>
-    </message>
-    <message>
-        <source>電子線の |F|</source>
-        <translation>Electron |F|</translation>
-    </message>
-    <message>
-        <source>結晶ファイルの原子から構造因子 |F| を求め、極の印の面積を |F| に比例させます。「許される反射のみ」では |F| が F(0 0 0) の 1e-6 未満の反射も消えます</source>
-        <translation>Structure factors |F| from the atoms of the crystal file; each pole's mark has an area proportional to its |F|. With "Allowed only", reflections whose |F| is below 1e-6 of F(0 0 0) are left out too</translation>
-    </message>
-    <message>
-        <source>|F| には原子の位置を記した結晶ファイルを開いてください</source>
-        <translation>For |F|, open a crystal file that lists atom positions</translation>
-    </message>
-    <message>
-        <source>この結晶の原子には、選んだ放射の形状因子がありません</source>
-        <translation>An atom of this crystal has no form factor for the radiation chosen</translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::ConeControls</name>
-    <message>
-        <source>円錐（極の右クリックメニューから）</source>
-        <translation>Cones (from a pole's right-click menu)</translation>
-    </message>
-    <message>
-        <source>削除</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>菊池線</source>
-        <translation>Kikuchi bands</translation>
-    </message>
-    <message>
-        <source>加速電圧（kV）。格子定数はオングストロームで</source>
-        <translation>Accelerating voltage (kV); lattice constants in ångström</translation>
-    </message>
-    <message>
-        <source>円錐…</source>
-        <translation>Cone…</translation>
-    </message>
-    <message>
-        <source>円錐</source>
-        <translation>Cone</translation>
-    </message>
-    <message>
-        <source>極からの角度 ψ（度、0 と 180 の間）:</source>
-        <translation>Angle ψ from the pole (degrees, between 0 and 180):</translation>
-    </message>
-</context>
+    <context>
+        <name>controls</name>
+        <message>
+            <source>空間群</source>
+            <translation>Space group</translation>
+        </message>
+        <message>
+            <source>開く…</source>
+            <translation>Open…</translation>
+        </message>
+        <message>
+            <source>消滅則</source>
+            <translation>Allowed only</translation>
+        </message>
+        <message>
+            <source>ラベル整理</source>
+            <translation>Declutter</translation>
+        </message>
+        <message>
+            <source>負数に上線</source>
+            <translation>Overbars</translation>
+        </message>
+        <message>
+            <source>元の向き</source>
+            <translation>Reset view</translation>
+        </message>
+        <message>
+            <source>対称表示機能</source>
+            <translation>Symmetric</translation>
+        </message>
+        <message>
+            <source>回転指定</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>ウルフネット制御</source>
+            <translation>Wulff net settings</translation>
+        </message>
+        <message>
+            <source>プリンター設定</source>
+            <translation>Printer settings</translation>
+        </message>
+        <message>
+            <source>格子定数</source>
+            <translation>Lattice</translation>
+        </message>
+        <message>
+            <source>格子軸間角</source>
+            <translation>Angles</translation>
+        </message>
+        <message>
+            <source>投影方位</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>入射</source>
+            <translation>Kind</translation>
+        </message>
+        <message>
+            <source>投影</source>
+            <translation>Show</translation>
+        </message>
+        <message>
+            <source>Map径(cm)</source>
+            <translation>Map D (cm)</translation>
+        </message>
+        <message>
+            <source>探索範囲</source>
+            <translation>Range</translation>
+        </message>
+        <message>
+            <source>探索直径</source>
+            <translation>Diameter</translation>
+        </message>
+        <message>
+            <source>指数サイズ</source>
+            <translation>Label size</translation>
+        </message>
+        <message>
+            <source>太線</source>
+            <translation>Thick</translation>
+        </message>
+        <message>
+            <source>間隔</source>
+            <translation>Step</translation>
+        </message>
+        <message>
+            <source>太さ</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>細線</source>
+            <translation>Thin</translation>
+        </message>
+        <message>
+            <source>方位指定</source>
+            <translation>Axis</translation>
+        </message>
+        <message>
+            <source>自由回転</source>
+            <translation>Free</translation>
+        </message>
+        <message>
+            <source>プリンター定数</source>
+            <translation>Arc limit</translation>
+        </message>
+        <message>
+            <source>ステレオ投影図の中心</source>
+            <translation>Projection centre</translation>
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation>Font size</translation>
+        </message>
+        <message>
+            <source>計算</source>
+            <translation>Draw</translation>
+        </message>
+        <message>
+            <source>印刷</source>
+            <translation>Print</translation>
+        </message>
+        <message>
+            <source>印刷設定</source>
+            <translation>Print setup</translation>
+        </message>
+        <message>
+            <source>終了</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>ウルフネット非表示</source>
+            <translation>Wulff net off</translation>
+        </message>
+        <message>
+            <source>ウルフネット設定</source>
+            <translation>Wulff net settings</translation>
+        </message>
+        <message>
+            <source>面方位投影</source>
+            <translation>Plane (hkl)</translation>
+        </message>
+        <message>
+            <source>軸方位投影</source>
+            <translation>Axis [uvw]</translation>
+        </message>
+        <message>
+            <source>面方位</source>
+            <translation>Poles</translation>
+        </message>
+        <message>
+            <source>軸方位</source>
+            <translation>Axes</translation>
+        </message>
+        <message>
+            <source>等角 (ウルフ)</source>
+            <translation>Equal-angle (Wulff)</translation>
+        </message>
+        <message>
+            <source>等積 (シュミット)</source>
+            <translation>Equal-area (Schmidt)</translation>
+        </message>
+        <message>
+            <source>上半球</source>
+            <translation>Upper</translation>
+        </message>
+        <message>
+            <source>下半球</source>
+            <translation>Lower</translation>
+        </message>
+        <message>
+            <source>両半球</source>
+            <translation>Both</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::ExportAction</name>
+        <message>
+            <source>保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）</source>
+            <translation>Pictures are saved as SVG, PNG or PDF files (.svg .png .pdf)</translation>
+        </message>
+        <message>
+            <source>図を保存できませんでした: %1</source>
+            <translation>The picture could not be saved: %1</translation>
+        </message>
+        <message>
+            <source>図を保存（PNG は 300 dpi）</source>
+            <translation>Save picture (PNG at 300 dpi)</translation>
+        </message>
+        <message>
+            <source>図を保存…</source>
+            <translation>Save picture…</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::StereogramForm</name>
+        <message>
+            <source>この欄の数として読めるのは先頭の部分だけです。使われる値: %1</source>
+            <translation>Only the start of this box reads as a number. Value used: %1</translation>
+        </message>
+        <message>
+            <source>小数点にはピリオド「.」を使ってください（例: 3.21）</source>
+            <translation>Use a full stop "." as the decimal point (e.g. 3.21)</translation>
+        </message>
+        <message>
+            <source>四指数 (h k i l) の i は −(h+k) にしてください</source>
+            <translation>In the four indices (h k i l), i must be −(h+k)</translation>
+        </message>
+        <message>
+            <source>四指数 [u v t w] の t は −(u+v) にしてください</source>
+            <translation>In the four indices [u v t w], t must be −(u+v)</translation>
+        </message>
+        <message>
+            <source>「計算」を押すとステレオ投影図を描きます</source>
+            <translation>Press "Draw" to draw the stereographic projection</translation>
+        </message>
+        <message>
+            <source>終了</source>
+            <translation>Quit</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::MainWindow</name>
+        <message>
+            <source>ファイル(&amp;F)</source>
+            <translation>&amp;File</translation>
+        </message>
+        <message>
+            <source>表示(&amp;V)</source>
+            <translation>&amp;View</translation>
+        </message>
+        <message>
+            <source>言語</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>ヘルプ(&amp;H)</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>Kyrenite について…</source>
+            <translation>About Kyrenite…</translation>
+        </message>
+        <message>
+            <source>Kyrenite について</source>
+            <translation>About Kyrenite</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Kyrenite %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;結晶格子のステレオ投影図を描きます。&lt;/p&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;Kyrenite %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Draws stereographic projections of crystal lattices.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;使っているライブラリーとそのライセンス:&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Libraries it uses and their licences:&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;日本語の表示には IPA フォント (IPA Font License v1.0) を使います。&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Japanese text is shown in the IPA fonts (IPA Font License v1.0).&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::PrintAction</name>
+        <message>
+            <source>印刷できませんでした。プリンターまたは出力先のファイルを確かめてください</source>
+            <translation>Printing failed. Check the printer or the output file</translation>
+        </message>
+        <message>
+            <source>プリンターが見つかりません。PDF ファイルへの印刷を選べます</source>
+            <translation>No printer found. You can print to a PDF file</translation>
+        </message>
+        <message>
+            <source>印刷…</source>
+            <translation>Print…</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::RotationControls</name>
+        <message>
+            <source>この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります</source>
+            <translation>Cannot turn this way: rounded to 0.01, the turned indices are all 0</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::WulffControls</name>
+        <message>
+            <source>ウルフネット表示</source>
+            <translation>Wulff net on</translation>
+        </message>
+        <message>
+            <source>ウルフネット非表示</source>
+            <translation>Wulff net off</translation>
+        </message>
+        <message>
+            <source>ウルフネット</source>
+            <translation>Wulff net</translation>
+        </message>
+    </context>
+    <context>
+        <name>measure</name>
+        <message>
+            <source>共通の晶帯軸 </source>
+            <translation>common zone axis </translation>
+        </message>
+        <message>
+            <source>共通の面 </source>
+            <translation>common plane </translation>
+        </message>
+        <message>
+            <source>なし（平行）</source>
+            <translation>none (parallel)</translation>
+        </message>
+        <message>
+            <source>中心方向から </source>
+            <translation>from the centre </translation>
+        </message>
+        <message>
+            <source>面間隔 d = </source>
+            <translation>spacing d = </translation>
+        </message>
+        <message>
+            <source>長さ </source>
+            <translation>length </translation>
+        </message>
+        <message>
+            <source>Ctrl+クリックでもう一つ選ぶと角度を測ります</source>
+            <translation>Ctrl+click another mark to measure the angle</translation>
+        </message>
+        <message>
+            <source> と </source>
+            <translation> and </translation>
+        </message>
+        <message>
+            <source> のなす角 </source>
+            <translation>: angle </translation>
+        </message>
+        <message>
+            <source>法線 </source>
+            <translation>normal </translation>
+        </message>
+        <message>
+            <source> と方向 </source>
+            <translation> and direction </translation>
+        </message>
+        <message>
+            <source>面 </source>
+            <translation>plane </translation>
+        </message>
+    </context>
+    <context>
+        <name>opening</name>
+        <message>
+            <source>ステレオ投影図</source>
+            <translation>Stereographic projection</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::SessionControls</name>
+        <message>
+            <source>セッションを保存…</source>
+            <translation>Save session…</translation>
+        </message>
+        <message>
+            <source>セッションを開く…</source>
+            <translation>Open session…</translation>
+        </message>
+        <message>
+            <source>起動時に前回のセッションを復元</source>
+            <translation>Restore last session at start-up</translation>
+        </message>
+        <message>
+            <source>セッションを保存</source>
+            <translation>Save session</translation>
+        </message>
+        <message>
+            <source>セッションを開く</source>
+            <translation>Open session</translation>
+        </message>
+        <message>
+            <source>セッションを保存できませんでした: %1</source>
+            <translation>Could not save the session: %1</translation>
+        </message>
+        <message>
+            <source>Kyrenite セッション (*.json);;すべてのファイル (*)</source>
+            <translation>Kyrenite session (*.json);;All files (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::CrystalControls</name>
+        <message>
+            <source>開く…</source>
+            <translation>Open crystal…</translation>
+        </message>
+        <message>
+            <source>Hermann–Mauguin 記号（例: Fm-3m、P6_3/mmc）または番号 1〜230。空欄は P 1</source>
+            <translation>Hermann–Mauguin symbol (e.g. Fm-3m, P6_3/mmc) or number 1–230; blank means P 1</translation>
+        </message>
+        <message>
+            <source>面方位を、空間群が許す最低次の反射 n(h k l) で描きます</source>
+            <translation>Draws each plane normal as its lowest reflection n(h k l) that the space group allows</translation>
+        </message>
+        <message>
+            <source>結晶ファイルを開く</source>
+            <translation>Open crystal file</translation>
+        </message>
+        <message>
+            <source>CIF (*.cif *.CIF);;すべてのファイル (*)</source>
+            <translation>CIF (*.cif *.CIF);;All files (*)</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::OrientationControls</name>
+        <message>
+            <source>h k l の向きに戻し、面内の回転をなくします</source>
+            <translation>Back to the h k l direction, with no in-plane turn</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::EulerControls</name>
+        <message>
+            <source>向き（オイラー角）…</source>
+            <translation>Orientation (Euler angles)…</translation>
+        </message>
+        <message>
+            <source>Bunge のオイラー角 φ1 Φ φ2（度）。受動: 結晶の座標 = g · 試料の座標。試料: X 右、Y 上、Z 手前。結晶: x ∥ a、z ∥ c*（六方晶も）</source>
+            <translation>Bunge Euler angles φ1 Φ φ2 (degrees). Passive: crystal coordinates = g · sample coordinates. Sample: X right, Y up, Z towards you. Crystal: x ∥ a, z ∥ c* (hexagonal cells too)</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::OrientationDialog</name>
+        <message>
+            <source>向き</source>
+            <translation>Orientation</translation>
+        </message>
+        <message>
+            <source>オイラー角（Bunge、度）</source>
+            <translation>Euler angles (Bunge, degrees)</translation>
+        </message>
+        <message>
+            <source>行列 g（行ごと）</source>
+            <translation>Matrix g (by rows)</translation>
+        </message>
+        <message>
+            <source>受動の向き: 結晶の座標 = g · 試料の座標。試料: X 右、Y 上、Z 手前。結晶: x ∥ a、z ∥ c*（六方晶も）</source>
+            <translation>Passive orientation: crystal coordinates = g · sample coordinates. Sample: X right, Y up, Z towards you. Crystal: x ∥ a, z ∥ c* (hexagonal cells too)</translation>
+        </message>
+        <message>
+            <source>文字でコピー</source>
+            <translation>Copy as text</translation>
+        </message>
+        <message>
+            <source>角度はどれも数で書いてください</source>
+            <translation>Write each angle as a number</translation>
+        </message>
+        <message>
+            <source>g の成分はどれも数で書いてください</source>
+            <translation>Write each element of g as a number</translation>
+        </message>
+        <message>
+            <source>g は行が正規直交で行列式が +1 の回転にしてください（誤差 1e-6 まで）</source>
+            <translation>g must be a rotation: orthonormal rows and determinant +1 (within 1e-6)</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::ToolsDock</name>
+        <message>
+            <source>ツール</source>
+            <translation>Tools</translation>
+        </message>
+    </context>
+    <context>
+        <name>tools</name>
+        <message>
+            <source>強度</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>試料ホルダー</source>
+            <translation>Specimen holder</translation>
+        </message>
+        <message>
+            <source>円錐と菊池線</source>
+            <translation>Cones and Kikuchi bands</translation>
+        </message>
+        <message>
+            <source>データ</source>
+            <translation>Data</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::HolderControls</name>
+        <message>
+            <source>α の限界 ±</source>
+            <translation>α limit ±</translation>
+        </message>
+        <message>
+            <source>β の限界 ±</source>
+            <translation>β limit ±</translation>
+        </message>
+        <message>
+            <source>α 軸の方位 (°)</source>
+            <translation>α axis azimuth (°)</translation>
+        </message>
+        <message>
+            <source>α 逆向き</source>
+            <translation>α reversed</translation>
+        </message>
+        <message>
+            <source>β 逆向き</source>
+            <translation>β reversed</translation>
+        </message>
+        <message>
+            <source>中心へ</source>
+            <translation>To centre</translation>
+        </message>
+        <message>
+            <source>[1 1 0] か (1 1 1)</source>
+            <translation>[1 1 0] or (1 1 1)</translation>
+        </message>
+        <message>
+            <source>移動</source>
+            <translation>Go</translation>
+        </message>
+        <message>
+            <source>到達範囲を表示</source>
+            <translation>Show reach</translation>
+        </message>
+        <message>
+            <source>α 軸は画面の中で X から方位の角にあり、β 軸はそれに垂直で α に運ばれます。試料の方向 s は R_a(α) R_b(β) s へ移ります（右手系の能動回転）。逆向きは、その角の符号を変えます。</source>
+            <translation>The α axis lies in the picture at the azimuth from X; the β axis is perpendicular to it and carried by α. A sample direction s goes to R_a(α) R_b(β) s (active, right-handed). Reversed negates that angle.</translation>
+        </message>
+        <message>
+            <source>α と β は数で、限界の内にしてください</source>
+            <translation>α and β must be numbers within the limits</translation>
+        </message>
+        <message>
+            <source>限界は 0 から 90° の数にしてください</source>
+            <translation>The limits must be numbers from 0 to 90°</translation>
+        </message>
+        <message>
+            <source>α 軸の方位は −360 から 360° の数にしてください</source>
+            <translation>The α axis azimuth must be a number from −360 to 360°</translation>
+        </message>
+        <message>
+            <source>移動先は 3 つ（六方晶では 4 つ）の数で、面は ( )、方向は [ ] で囲んでください</source>
+            <translation>Give the target as three numbers (four on a hexagonal cell), a plane in ( ), a direction in [ ]</translation>
+        </message>
+        <message>
+            <source>四指数では t は −(u+v)、i は −(h+k) にしてください</source>
+            <translation>Of four indices, t must be −(u+v) and i −(h+k)</translation>
+        </message>
+        <message>
+            <source>移動先がゼロのベクトルです</source>
+            <translation>The target is the zero vector</translation>
+        </message>
+        <message>
+            <source>ここへ傾斜</source>
+            <translation>Tilt here</translation>
+        </message>
+        <message>
+            <source>%1: α = %2°, β = %3°</source>
+            <translation>%1: α = %2°, β = %3°</translation>
+        </message>
+        <message>
+            <source>%1 には届きません（近い方: α = %2°, β = %3°）</source>
+            <translation>%1 is out of the holder's reach (nearer: α = %2°, β = %3°)</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::IntensityControls</name>
+        <message>
+            <source>印の大きさ</source>
+            <translation>Mark size</translation>
+        </message>
+        <message>
+            <source>なし</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>X 線の |F|</source>
+            <translation>X-ray |F|</translation>
+        </message>
+        <message>
+            <source>電子線の |F|</source>
+            <translation>Electron |F|</translation>
+        </message>
+        <message>
+            <source>結晶ファイルの原子から構造因子 |F| を求め、極の印の面積を |F| に比例させます。「許される反射のみ」では |F| が F(0 0 0) の 1e-6 未満の反射も消えます</source>
+            <translation>Structure factors |F| from the atoms of the crystal file; each pole's mark has an area proportional to its |F|. With "Allowed only", reflections whose |F| is below 1e-6 of F(0 0 0) are left out too</translation>
+        </message>
+        <message>
+            <source>|F| には原子の位置を記した結晶ファイルを開いてください</source>
+            <translation>For |F|, open a crystal file that lists atom positions</translation>
+        </message>
+        <message>
+            <source>この結晶の原子には、選んだ放射の形状因子がありません</source>
+            <translation>An atom of this crystal has no form factor for the radiation chosen</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::ConeControls</name>
+        <message>
+            <source>円錐（極の右クリックメニューから）</source>
+            <translation>Cones (from a pole's right-click menu)</translation>
+        </message>
+        <message>
+            <source>削除</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>菊池線</source>
+            <translation>Kikuchi bands</translation>
+        </message>
+        <message>
+            <source>加速電圧（kV）。格子定数はオングストロームで</source>
+            <translation>Accelerating voltage (kV); lattice constants in ångström</translation>
+        </message>
+        <message>
+            <source>円錐…</source>
+            <translation>Cone…</translation>
+        </message>
+        <message>
+            <source>円錐</source>
+            <translation>Cone</translation>
+        </message>
+        <message>
+            <source>極からの角度 ψ（度、0 と 180 の間）:</source>
+            <translation>Angle ψ from the pole (degrees, between 0 and 180):</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::DataControls</name>
+        <message>
+            <source>データを描く…</source>
+            <translation>Plot data…</translation>
+        </message>
+        <message>
+            <source>描く…</source>
+            <translation>Plot…</translation>
+        </message>
+        <message>
+            <source>外す</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>点を保存…</source>
+            <translation>Save points…</translation>
+        </message>
+        <message>
+            <source>極点図 {hkl}</source>
+            <translation>Pole figure {hkl}</translation>
+        </message>
+        <message>
+            <source>方位 (phi1,Phi,phi2) の行を極点図として描く面 {h k l}。六方晶では四指数も可</source>
+            <translation>The form {h k l} whose pole figure the orientation rows (phi1,Phi,phi2) are drawn as; four indices on a hexagonal cell</translation>
+        </message>
+        <message>
+            <source>Shift+クリックで試料の座標の点を加えます</source>
+            <translation>Shift+click adds a point of the sample frame</translation>
+        </message>
+        <message>
+            <source>データを描く</source>
+            <translation>Plot data</translation>
+        </message>
+        <message>
+            <source>CSV データ (*.csv);;すべてのファイル (*)</source>
+            <translation>CSV data (*.csv);;All files (*)</translation>
+        </message>
+        <message>
+            <source>加えた点を保存</source>
+            <translation>Save the added points</translation>
+        </message>
+        <message>
+            <source>点を保存できませんでした: %1</source>
+            <translation>Could not save the points: %1</translation>
+        </message>
+        <message>
+            <source>極点図の面 {h k l} は三つ（六方晶では四つ）の数で、0 0 0 ではありません</source>
+            <translation>The pole figure's form {h k l} is three numbers (four on a hexagonal cell), not 0 0 0</translation>
+        </message>
+        <message>
+            <source>%1: 方位は極点図として描きます。面 {h k l} を入れてください</source>
+            <translation>%1: orientations are drawn as a pole figure: enter its form {h k l}</translation>
+        </message>
+        <message>
+            <source>加えた点 %1</source>
+            <translation>Added point %1</translation>
+        </message>
+        <message>
+            <source>%1 %2 行目: %3</source>
+            <translation>%1 line %2: %3</translation>
+        </message>
+    </context>
 </TS>

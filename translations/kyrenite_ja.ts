@@ -1,498 +1,564 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="ja">
-<context>
-    <name>controls</name>
-    <message>
-        <source>対称表示機能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>回転指定</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ウルフネット制御</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>プリンター設定</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>格子定数</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>格子軸間角</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>投影方位</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入射</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>投影</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Map径(cm)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>探索範囲</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>探索直径</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>指数サイズ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>太線</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>間隔</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>太さ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>細線</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>方位指定</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自由回転</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>プリンター定数</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ステレオ投影図の中心</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>計算</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>印刷</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>印刷設定</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ウルフネット非表示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ウルフネット設定</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>面方位投影</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>軸方位投影</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>面方位</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>軸方位</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>等角 (ウルフ)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>等積 (シュミット)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>上半球</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>下半球</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>両半球</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::ExportAction</name>
-    <message>
-        <source>保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>図を保存できませんでした: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>図を保存（PNG は 300 dpi）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>図を保存…</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::StereogramForm</name>
-    <message>
-        <source>この欄の数として読めるのは先頭の部分だけです。使われる値: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>小数点にはピリオド「.」を使ってください（例: 3.21）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>四指数 (h k i l) の i は −(h+k) にしてください</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>四指数 [u v t w] の t は −(u+v) にしてください</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>「計算」を押すとステレオ投影図を描きます</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>終了</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::MainWindow</name>
-    <message>
-        <source>ファイル(&amp;F)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>表示(&amp;V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>言語</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ヘルプ(&amp;H)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kyrenite について…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kyrenite について</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;&lt;b&gt;Kyrenite %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;結晶格子のステレオ投影図を描きます。&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;使っているライブラリーとそのライセンス:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;日本語の表示には IPA フォント (IPA Font License v1.0) を使います。&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::PrintAction</name>
-    <message>
-        <source>印刷できませんでした。プリンターまたは出力先のファイルを確かめてください</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>プリンターが見つかりません。PDF ファイルへの印刷を選べます</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>印刷…</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::RotationControls</name>
-    <message>
-        <source>この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::WulffControls</name>
-    <message>
-        <source>ウルフネット表示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ウルフネット非表示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ウルフネット</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>measure</name>
-    <message>
-        <source>共通の晶帯軸 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>共通の面 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>なし（平行）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>中心方向から </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>面間隔 d = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>長さ </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+クリックでもう一つ選ぶと角度を測ります</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> と </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> のなす角 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>法線 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> と方向 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>面 </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>opening</name>
-    <message>
-        <source>ステレオ投影図</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::ToolsDock</name>
-    <message>
-        <source>ツール</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>tools</name>
-    <message>
-        <source>強度</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>試料ホルダー</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>円錐と菊池線</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::HolderControls</name>
-    <message>
-        <source>α の限界 ±</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>β の限界 ±</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>α 軸の方位 (°)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>α 逆向き</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>β 逆向き</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>中心へ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>[1 1 0] か (1 1 1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>移動</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>到達範囲を表示</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>α 軸は画面の中で X から方位の角にあり、β 軸はそれに垂直で α に運ばれます。試料の方向 s は R_a(α) R_b(β) s へ移ります（右手系の能動回転）。逆向きは、その角の符号を変えます。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>α と β は数で、限界の内にしてください</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>限界は 0 から 90° の数にしてください</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>α 軸の方位は −360 から 360° の数にしてください</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>移動先は 3 つ（六方晶では 4 つ）の数で、面は ( )、方向は [ ] で囲んでください</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>四指数では t は −(u+v)、i は −(h+k) にしてください</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>移動先がゼロのベクトルです</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ここへ傾斜</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: α = %2°, β = %3°</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 には届きません（近い方: α = %2°, β = %3°）</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::IntensityControls</name>
-    <message>
-        <source>印の大きさ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>なし</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X 線の |F|</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>電子線の |F|</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>結晶ファイルの原子から構造因子 |F| を求め、極の印の面積を |F| に比例させます。「許される反射のみ」では |F| が F(0 0 0) の 1e-6 未満の反射も消えます</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>|F| には原子の位置を記した結晶ファイルを開いてください</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>この結晶の原子には、選んだ放射の形状因子がありません</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>kyrenite::ConeControls</name>
-    <message>
-        <source>円錐（極の右クリックメニューから）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>削除</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>菊池線</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>加速電圧（kV）。格子定数はオングストロームで</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>円錐…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>円錐</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>極からの角度 ψ（度、0 と 180 の間）:</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+    <context>
+        <name>controls</name>
+        <message>
+            <source>対称表示機能</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>回転指定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ウルフネット制御</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>プリンター設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>格子定数</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>格子軸間角</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>投影方位</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>入射</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>投影</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Map径(cm)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>探索範囲</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>探索直径</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指数サイズ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太線</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>間隔</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太さ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>細線</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>方位指定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>自由回転</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>プリンター定数</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ステレオ投影図の中心</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Font Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>計算</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>終了</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ウルフネット非表示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ウルフネット設定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>面方位投影</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>軸方位投影</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>面方位</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>軸方位</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>等角 (ウルフ)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>等積 (シュミット)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上半球</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下半球</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>両半球</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::ExportAction</name>
+        <message>
+            <source>保存できるのは SVG、PNG、PDF のファイルです（.svg .png .pdf）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>図を保存できませんでした: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>図を保存（PNG は 300 dpi）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>図を保存…</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::StereogramForm</name>
+        <message>
+            <source>この欄の数として読めるのは先頭の部分だけです。使われる値: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>小数点にはピリオド「.」を使ってください（例: 3.21）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>四指数 (h k i l) の i は −(h+k) にしてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>四指数 [u v t w] の t は −(u+v) にしてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>「計算」を押すとステレオ投影図を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>終了</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::MainWindow</name>
+        <message>
+            <source>ファイル(&amp;F)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>表示(&amp;V)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>言語</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ヘルプ(&amp;H)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kyrenite について…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kyrenite について</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;Kyrenite %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;結晶格子のステレオ投影図を描きます。&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;p&gt;使っているライブラリーとそのライセンス:&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;p&gt;日本語の表示には IPA フォント (IPA Font License v1.0) を使います。&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::PrintAction</name>
+        <message>
+            <source>印刷できませんでした。プリンターまたは出力先のファイルを確かめてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>プリンターが見つかりません。PDF ファイルへの印刷を選べます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷…</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::RotationControls</name>
+        <message>
+            <source>この向きには回せません：回転後の指数を 0.01 単位に丸めるとすべて 0 になります</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::WulffControls</name>
+        <message>
+            <source>ウルフネット表示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ウルフネット非表示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ウルフネット</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>measure</name>
+        <message>
+            <source>共通の晶帯軸 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>共通の面 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>なし（平行）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中心方向から </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>面間隔 d = </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>長さ </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ctrl+クリックでもう一つ選ぶと角度を測ります</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> と </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> のなす角 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>法線 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> と方向 </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>面 </source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>opening</name>
+        <message>
+            <source>ステレオ投影図</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::ToolsDock</name>
+        <message>
+            <source>ツール</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>tools</name>
+        <message>
+            <source>強度</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>試料ホルダー</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>円錐と菊池線</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>データ</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::HolderControls</name>
+        <message>
+            <source>α の限界 ±</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>β の限界 ±</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>α 軸の方位 (°)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>α 逆向き</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>β 逆向き</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>中心へ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>[1 1 0] か (1 1 1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>移動</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>到達範囲を表示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>α 軸は画面の中で X から方位の角にあり、β 軸はそれに垂直で α に運ばれます。試料の方向 s は R_a(α) R_b(β) s へ移ります（右手系の能動回転）。逆向きは、その角の符号を変えます。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>α と β は数で、限界の内にしてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>限界は 0 から 90° の数にしてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>α 軸の方位は −360 から 360° の数にしてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>移動先は 3 つ（六方晶では 4 つ）の数で、面は ( )、方向は [ ] で囲んでください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>四指数では t は −(u+v)、i は −(h+k) にしてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>移動先がゼロのベクトルです</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ここへ傾斜</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: α = %2°, β = %3°</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 には届きません（近い方: α = %2°, β = %3°）</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::IntensityControls</name>
+        <message>
+            <source>印の大きさ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>なし</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>X 線の |F|</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>電子線の |F|</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>結晶ファイルの原子から構造因子 |F| を求め、極の印の面積を |F| に比例させます。「許される反射のみ」では |F| が F(0 0 0) の 1e-6 未満の反射も消えます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>|F| には原子の位置を記した結晶ファイルを開いてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>この結晶の原子には、選んだ放射の形状因子がありません</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::ConeControls</name>
+        <message>
+            <source>円錐（極の右クリックメニューから）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>削除</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>菊池線</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加速電圧（kV）。格子定数はオングストロームで</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>円錐…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>円錐</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>極からの角度 ψ（度、0 と 180 の間）:</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::DataControls</name>
+        <message>
+            <source>データを描く…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>描く…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>外す</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>点を保存…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>極点図 {hkl}</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>方位 (phi1,Phi,phi2) の行を極点図として描く面 {h k l}。六方晶では四指数も可</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shift+クリックで試料の座標の点を加えます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>データを描く</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CSV データ (*.csv);;すべてのファイル (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加えた点を保存</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>点を保存できませんでした: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>極点図の面 {h k l} は三つ（六方晶では四つ）の数で、0 0 0 ではありません</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: 方位は極点図として描きます。面 {h k l} を入れてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加えた点 %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 %2 行目: %3</source>
+        </message>
+    </context>
 </TS>

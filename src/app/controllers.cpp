@@ -2,6 +2,7 @@
 
 #include "app/cone_controls.h"
 #include "app/crystal_controls.h"
+#include "app/data_controls.h"
 #include "app/drag_controls.h"
 #include "app/euler_controls.h"
 #include "app/export_action.h"
@@ -38,6 +39,7 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   new HolderControls(window);
   new IntensityControls(window);
   new ConeControls(window);
+  new DataControls(window);
   return {crystal};
 }
 

@@ -37,6 +37,7 @@ void MainWindow::build_menus() {
   for (QAction* action : form_->actions()) {
     if (action->shortcut() == QKeySequence(QKeySequence::Open)) file_->addAction(action);
   }
+  file_->addAction(form_action("plot_data_action"));
   for (const char* session : {"open_session_action", "save_session_action"}) {
     file_->addAction(form_action(session));
   }

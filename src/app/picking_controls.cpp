@@ -17,7 +17,9 @@ PickingControls::PickingControls(StereogramForm& window) : QObject(&window), win
   connect(&window.canvas(), &CanvasWidget::mouse_down, this,
           [this](Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y) {
             if (pole_menu_mark(window_, button, keys, x, y)) return;
-            if (!keys.testFlag(Qt::ControlModifier)) on_canvas_press(x, y);
+            // Ctrl+click measures and Shift+click adds a data point.
+            if (!keys.testFlag(Qt::ControlModifier) && !keys.testFlag(Qt::ShiftModifier))
+              on_canvas_press(x, y);
           });
   connect(window.ui().Command2, &QPushButton::clicked, this, [this] { on_turn_click(); });
 }

@@ -48,6 +48,7 @@ Session StereogramForm::session() {
   session.holder = state_.holder;
   session.holder_tilt = state_.holder_tilt;
   session.holder_reach = state_.holder_reach;
+  session.data = state_.data;
   return session;
 }
 
@@ -63,6 +64,7 @@ void StereogramForm::apply_session(const Session& session) {
   state_.holder = session.holder;
   state_.holder_tilt = session.holder_tilt;
   state_.holder_reach = session.holder_reach;
+  state_.data = session.data;
   write_inputs_to_controls();
   write_printer_to_controls();
   crystal_->show_state();

@@ -14,6 +14,7 @@
 #include "projection/picking.h"
 #include "scene/mark_selection.h"
 #include "scene/pipeline.h"
+#include "session/session_data.h"
 
 namespace kyrenite {
 
@@ -40,6 +41,7 @@ struct WindowState {
   // Set while the direction comes from a drag: exact in the inputs, rounded in the boxes.
   bool direction_by_hand = false;
   OrientationHistory history;
+  SessionData data;  // the user's data files, added points and pole figure's form
   // The pick as a view vector, so that a drag carries it with the crystal.
   Vec3 pointed_view{0, 0, 0};
 

@@ -106,6 +106,7 @@ std::optional<std::string> apply_session_file(const std::string& path, Language 
   settings.crystal.allowed = session.inputs.allowed_only;
   settings.crystal.space_group = session.inputs.space_group;
   settings.language = session.language;
+  settings.data = session.data;
   return std::nullopt;
 }
 
@@ -132,6 +133,7 @@ Session session_of(const ProjectionArgs& args, const ProjectionSettings& setting
     session.space_group = settings.crystal.space_group->xhm();
   }
   session.language = settings.language;
+  session.data = settings.data;
   return session;
 }
 

@@ -52,6 +52,7 @@ struct ProjectionSettings {
   PrinterSettings printer;
   CrystalChoice crystal;
   std::optional<Language> language;  // of the page: --lang, else the session's
+  SessionData data;                  // the session's data, with --plot and --pole-figure added
 };
 
 // The settings as a session: what --save-session writes.

@@ -41,6 +41,7 @@ void define_command_line(CLI::App& app, CommandLine& request) {
                      "draw the Kikuchi band of each listed reflection g for electrons of KV "
                      "kilovolts: the small circles at 90 - theta_B and 90 + theta_B degrees "
                      "from g, lattice constants in angstrom");
+  add_data_options(*request.render, request.data);
   add_language_option(*request.render, request.lang);
 
   request.table = app.add_subcommand(
@@ -58,6 +59,7 @@ void define_command_line(CLI::App& app, CommandLine& request) {
                      "add the column bragg_deg: each reflection's Bragg angle in degrees for "
                      "electrons of KV kilovolts (lattice constants in angstrom; empty where "
                      "none reflects)");
+  add_data_options(*request.table, request.data);
   add_language_option(*request.table, request.lang);
 
   request.angle = add_angle_command(app, request.angle_args);

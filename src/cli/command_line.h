@@ -7,6 +7,7 @@
 
 #include "cli/angle_command.h"
 #include "cli/cli_options.h"
+#include "cli/data_options.h"
 #include "cli/orientation_command.h"
 #include "cli/tilt_command.h"
 
@@ -25,6 +26,7 @@ struct CommandLine {
   AngleArgs angle_args;
   bool json = false;  // of `kyrenite orientation`
   TiltArgs tilt_args;
+  DataArgs data;  // of render and table
   CLI::App* render = nullptr;
   CLI::App* table = nullptr;
   CLI::App* angle = nullptr;

@@ -7,6 +7,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
+#include "cli/data_csv.h"
 #include "cli/table_csv.h"
 #include "crystal/crystal_note.h"
 #include "files/file_output.h"
@@ -20,6 +21,7 @@
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
 #include "scene/conventions.h"
+#include "scene/data_layer.h"
 #include "scene/pipeline.h"
 #include "scene/print_page.h"
 
@@ -72,6 +74,25 @@ Language language_of(const CommandLine& request) {
   return language_named(request.lang).value_or(Language::en);
 }
 
+// The --plot files and --pole-figure, read once the crystal's cell is settled. The table writes
+// the rows of the one --plot file; a picture draws the session's data as well.
+std::optional<std::string> prepare_data(const CommandLine& request, ProjectionSettings& settings,
+                                        DataOverlay& overlay) {
+  const bool table = request.table->parsed();
+  if (table && request.data.plot.size() > 1) {
+    return "--plot: table writes the rows of one data file at a time";
+  }
+  if (request.axes && !request.data.plot.empty()) {
+    return "--plot: cannot be combined with --axes (the data file's rows replace the table)";
+  }
+  const Cell& cell = settings.inputs.cell;
+  if (auto problem = merge_data_args(request.data, cell, settings.data)) return problem;
+  const Language language = request.projection.language;
+  if (!table) return load_overlay(settings.data, cell, language, overlay);
+  if (request.data.plot.empty()) return std::nullopt;
+  return load_overlay({request.data.plot, {}, settings.data.pole_figure}, cell, language, overlay);
+}
+
 int run_table(const CommandLine& request) {
   ProjectionSettings settings;
   if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
@@ -81,14 +102,19 @@ int run_table(const CommandLine& request) {
   }
   const double wavelength =
       bragg_column ? electron_wavelength(settings.inputs.overlays.kikuchi.kilovolts) : 0;
+  DataOverlay overlay;
+  if (auto problem = prepare_data(request, settings, overlay)) return refuse_input(*problem);
   // The tables do not depend on text measures, so no font machinery is started.
   DisplayList canvas(kCanvasWidth, kCanvasHeight, approximate_text_metrics());
   const Projection projection =
       calc_and_draw(settings.inputs, settings.net, settings.printer.limit_r, canvas);
   report(projection.report);
   const bool hemisphere_column = !request.projection.hemisphere.empty();
-  const std::string csv = table_csv(projection.tables, request.axes, hemisphere_column,
-                                    settings.crystal.structure_factors.get(), wavelength);
+  const std::string csv =
+      overlay.empty() ? table_csv(projection.tables, request.axes, hemisphere_column,
+                                  settings.crystal.structure_factors.get(), wavelength)
+                      : data_csv(overlay.files.front(),
+                                 place_overlay(overlay, settings.inputs, projection.frame).front());
   const std::string target = request.output.empty() ? "-" : request.output;
   return write_outputs({target, csv}, request.projection, settings);
 }
@@ -118,6 +144,11 @@ int run_render(const CommandLine& request, char* program) {
   if (!dpi) return refuse_input(dpi_problem);
   ProjectionSettings settings;
   if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
+  DataOverlay overlay;
+  if (auto problem = prepare_data(request, settings, overlay)) return refuse_input(*problem);
+  if (request.page && !overlay.empty()) {
+    std::cerr << "kyrenite: --plot: the data is drawn on the picture, not on the printed page\n";
+  }
   const HeadlessApplication application(program);
   const QtTextMetrics metrics;
   const PrinterSettings& printer = settings.printer;
@@ -125,6 +156,7 @@ int run_render(const CommandLine& request, char* program) {
   DisplayList page(kA4Width, kA4Height, metrics);
   const Projection projection =
       calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
+  draw_overlay_on_canvas(overlay, projection, settings.inputs, canvas);
   DisplayList captioned(kCanvasWidth, kCanvasHeight + kCaptionBand, metrics);
   // A picture whose orientation was given as one says it back in the same terms.
   const bool euler = !request.projection.euler.empty() || !request.projection.matrix.empty();

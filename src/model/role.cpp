@@ -38,6 +38,8 @@ const char* role_name(Role role) {
       return "cone";
     case Role::kikuchi:
       return "kikuchi";
+    case Role::data:
+      return "data";
   }
   return "other";
 }

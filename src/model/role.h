@@ -24,6 +24,7 @@ enum class Role : std::uint8_t {
   holder,       // the holder's reach and its lines of constant α and β
   cone,         // a small circle at a chosen angle from a pole
   kikuchi,      // the two edges of a reflection's Kikuchi band
+  data,         // the user's own data: its marks, labels and legend
 };
 
 // The role's name as the JSON display list and the SVG class write it.

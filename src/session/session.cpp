@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/constants.h"
+#include "session/session_data_json.h"
 #include "session/session_overlays.h"
 
 namespace kyrenite {
@@ -277,6 +278,7 @@ std::string write_session(const Session& s) {
   };
   write_overlays(in.overlays, document);
   if (s.language) document["language"] = *s.language == Language::en ? "en" : "ja";
+  if (!s.data.empty()) document["data"] = data_document(s.data);
   // A path in another encoding must not stop the save: bytes that are not UTF-8 are replaced.
   return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -325,6 +327,10 @@ std::variant<Session, SessionProblem> read_session(std::string_view text, const 
   }
   if (read.problem) return *read.problem;
   if (auto problem = read_overlays(document, session.inputs.overlays)) return *problem;
+  const auto data = document.find("data");
+  if (data != document.end()) {
+    if (auto problem = read_data_document(*data, session.data)) return *problem;
+  }
   return session;
 }
 

@@ -10,6 +10,7 @@
 #include "model/language.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
+#include "session/session_data.h"
 
 namespace kyrenite {
 
@@ -28,7 +29,7 @@ struct Session {
   HolderTilt holder_tilt;     // the readings the picture was tilted to
   bool holder_reach = false;  // the holder's reach drawn over the picture
   std::string intensity;      // the structure factors shown: "xray", "electron" or ""
-
+  SessionData data;           // the user's own data on the picture
 };
 
 // Why a session file was refused: the key at fault (empty when the whole file is) and a message

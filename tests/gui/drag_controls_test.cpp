@@ -145,9 +145,9 @@ class DragControlsTest : public QObject {
   }
 
   void a_click_without_moving_still_picks() {
+    // Shift+left without moving adds a data point instead (data_controls_test).
     const DragRow rows[] = {{"plain left", Qt::LeftButton, Qt::NoModifier, {}},
-                            {"right", Qt::RightButton, Qt::NoModifier, {}},
-                            {"shift left", Qt::LeftButton, Qt::ShiftModifier, {}}};
+                            {"right", Qt::RightButton, Qt::NoModifier, {}}};
     for (const DragRow& row : rows) {
       StereogramForm window;
       open_main_screen(window);
