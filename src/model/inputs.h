@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "model/cell.h"
 #include "model/vec.h"
@@ -56,6 +58,9 @@ struct ProjectionInputs {
   // Labels: each in a free place around its mark or left out; negative indices under a bar.
   bool declutter = false;
   bool overbar = false;
+  // Overlays: the point group's axes and mirrors; the members of a form {h k l}.
+  bool symmetry = false;
+  std::optional<std::array<int, 3>> family;
 };
 
 }  // namespace kyrenite

@@ -32,6 +32,12 @@ const char* role_name(Role role) {
       return "note";
     case Role::message:
       return "message";
+    case Role::symmetry:
+      return "symmetry";
+    case Role::mirror:
+      return "mirror";
+    case Role::family:
+      return "family";
   }
   return "other";
 }
