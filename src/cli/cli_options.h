@@ -7,6 +7,7 @@
 
 #include "cli/cli_crystal.h"
 #include "cli/holder_options.h"
+#include "cli/symmetry_options.h"
 #include "model/inputs.h"
 #include "model/language.h"
 #include "model/net_style.h"
@@ -25,6 +26,7 @@ struct ProjectionArgs {
   std::string range, diameter, map_diameter, label_size, turn;
   std::vector<std::string> euler, matrix;  // the whole orientation instead of direction and turn
   HolderArgs holder;                       // tilts applied after the orientation
+  SymmetryArgs overlays;                   // --symmetry, --family
   std::string projection;                  // empty: not given, stereographic
   std::string hemisphere;                  // empty: not given, the upper hemisphere
   bool symmetric = false;

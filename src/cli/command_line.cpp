@@ -36,6 +36,7 @@ void define_command_line(CLI::App& app, CommandLine& request) {
                            "draw the printed A4 page: header, marks, labels, traces and net");
   add_projection_options(*request.render, request.projection);
   add_holder_tilt_options(*request.render, request.projection.holder);
+  add_symmetry_options(*request.render, request.projection.overlays);
   add_language_option(*request.render, request.lang);
 
   request.table = app.add_subcommand(
@@ -59,6 +60,10 @@ void define_command_line(CLI::App& app, CommandLine& request) {
 
   request.tilt = add_tilt_command(app, request.tilt_args, request.projection);
   add_language_option(*request.tilt, request.lang);
+
+  add_symmetry_commands(app, request.projection, request.symmetry);
+  add_language_option(*request.symmetry.symmetry, request.lang);
+  add_language_option(*request.symmetry.family, request.lang);
 }
 
 std::optional<std::string> window_language_argument(int argc, char** argv) {
