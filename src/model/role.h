@@ -21,6 +21,7 @@ enum class Role : std::uint8_t {
   header,       // the printed page's header lines
   note,         // a further line under the page's header (the crystal)
   message,      // a message printed on the window's own surface
+  holder,       // the holder's reach and its lines of constant α and β
   symmetry,     // the point group's axes as their glyphs, and its symbol
   mirror,       // the point group's mirrors as heavy great circles
   family,       // the members of a form {h k l}

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "model/holder.h"
 #include "model/inputs.h"
 #include "model/language.h"
 #include "model/net_style.h"
@@ -23,6 +24,9 @@ struct Session {
   PrinterSettings printer;
   std::string crystal_file, crystal_block, space_group;
   std::optional<Language> language;  // of the window; none: whichever it speaks
+  HolderSettings holder;
+  HolderTilt holder_tilt;     // the readings the picture was tilted to
+  bool holder_reach = false;  // the holder's reach drawn over the picture
 };
 
 // Why a session file was refused: the key at fault (empty when the whole file is) and a message
