@@ -14,6 +14,7 @@
 #include "app/rotation_controls.h"
 #include "app/session_controls.h"
 #include "app/stereogram_form.h"
+#include "app/symmetry_controls.h"
 #include "app/wulff_controls.h"
 
 namespace kyrenite {
@@ -34,6 +35,7 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   // The later tools, in the dock beside the window, and the marks' own menu they add to.
   new PoleMenu(window);
   new HolderControls(window);
+  new SymmetryControls(window);
   return {crystal};
 }
 

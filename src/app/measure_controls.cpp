@@ -6,8 +6,9 @@
 #include <QToolTip>
 
 #include "app/canvas_widget.h"
-#include "app/stereogram_form.h"
 #include "app/measure_text.h"
+#include "app/stereogram_form.h"
+#include "app/symmetry_hover.h"
 #include "model/palette.h"
 #include "projection/mark_hit.h"
 #include "scene/selection_overlay.h"
@@ -63,6 +64,9 @@ void MeasureControls::on_hover(double x_twips, double y_twips) {
     const LatticeVector centre{drawn_.direction_kind, drawn_.direction};
     tip = text(mark_description(MetricCell(drawn_.cell), is_hexagonal(drawn_.cell), *mark, centre));
   }
+  const QString symmetry = symmetry_hover_text(drawn_, mark, x_twips, y_twips,
+                                               kReachPixels / window_.canvas().pixels_per_twip());
+  if (!symmetry.isEmpty()) tip += (tip.isEmpty() ? "" : "\n") + symmetry;
   CanvasWidget& canvas = window_.canvas();
   if (tip == canvas.toolTip()) return;
   canvas.setToolTip(tip);
