@@ -13,10 +13,12 @@
 #include "app/tools_dock.h"
 #include "control_clicks.h"
 #include "geometry/view_orientation.h"
+#include "mark_menu.h"
 #include "projection/mark_hit.h"
 #include "projection/plot_coordinates.h"
 
 using namespace kyrenite;
+using kyrenite::testing::choose_in_mark_menu;
 using kyrenite::testing::open_main_screen;
 
 namespace {
@@ -135,26 +137,7 @@ class HolderControlsTest : public QObject {
   void tilt_here_from_a_marks_menu() {
     StereogramForm window;
     show_identity(window);
-    const IndexedVector target{DirectionKind::plane, {0, 1, 1}};
-    const WindowState& s = window.state();
-    const auto p = mark_position(s.last->tables, s.inputs.shown, target);
-    QVERIFY(p);
-    const Placement display = display_placement(s.inputs.map_diameter);
-    bool offered = false;
-    QTimer::singleShot(0, [&offered] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
-      for (QAction* action : menu->actions()) {
-        if (action->objectName() == "tilt_here_action") {
-          offered = true;
-          action->trigger();
-        }
-      }
-      menu->close();
-    });
-    emit window.canvas().mouse_down(Qt::RightButton, Qt::NoModifier, 座標変換x(display, p->x),
-                                    座標変換y(display, p->y));
-    QVERIFY(offered);
+    QVERIFY(choose_in_mark_menu(window, {DirectionKind::plane, {0, 1, 1}}, "tilt_here_action"));
     QVERIFY(along(centre_direction(window), {0, 1, 1}));
     // The right click opened the menu instead of picking.
     QVERIFY(window.state().pointed_view.approx(Vec3(0, 0, 0), 0));

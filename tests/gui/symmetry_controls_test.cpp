@@ -13,10 +13,12 @@
 #include "app/stereogram_form.h"
 #include "app/tools_dock.h"
 #include "control_clicks.h"
+#include "mark_menu.h"
 #include "projection/mark_hit.h"
 #include "projection/plot_coordinates.h"
 
 using namespace kyrenite;
+using kyrenite::testing::choose_in_mark_menu;
 using kyrenite::testing::click;
 using kyrenite::testing::open_main_screen;
 
@@ -110,26 +112,7 @@ class SymmetryControlsTest : public QObject {
     StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
-    const WindowState& s = window.state();
-    const IndexedVector target{DirectionKind::plane, {1, 1, 0}};
-    const auto p = mark_position(s.last->tables, s.inputs.shown, target);
-    QVERIFY(p);
-    const Placement display = display_placement(s.inputs.map_diameter);
-    bool offered = false;
-    QTimer::singleShot(0, [&offered] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
-      for (QAction* action : menu->actions()) {
-        if (action->objectName() == "show_family_action") {
-          offered = true;
-          action->trigger();
-        }
-      }
-      menu->close();
-    });
-    emit window.canvas().mouse_down(Qt::RightButton, Qt::NoModifier, 座標変換x(display, p->x),
-                                    座標変換y(display, p->y));
-    QVERIFY(offered);
+    QVERIFY(choose_in_mark_menu(window, {DirectionKind::plane, {1, 1, 0}}, "show_family_action"));
     QCOMPARE(window.state().inputs.family, (std::optional<std::array<int, 3>>{{1, 1, 0}}));
     QCOMPARE(in_dock<QLineEdit>(window, "family_entry")->text(), QString("1 1 0"));
   }
