@@ -488,6 +488,10 @@
             <source>データ</source>
             <translation>Data</translation>
         </message>
+        <message>
+            <source>対称性</source>
+            <translation>Symmetry</translation>
+        </message>
     </context>
     <context>
         <name>kyrenite::HolderControls</name>
@@ -691,6 +695,57 @@
         <message>
             <source>%1 %2 行目: %3</source>
             <translation>%1 line %2: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::SymmetryControls</name>
+        <message>
+            <source>対称要素を表示</source>
+            <translation>Show symmetry elements</translation>
+        </message>
+        <message>
+            <source>点群の回転軸を記号（2 はレンズ、3 は三角、4 は四角、6 は六角）で、鏡映面を太い大円で描きます。空間群がなければ格子の対称です</source>
+            <translation>Draws the point group's rotation axes as their symbols (2 a lens, 3 a triangle, 4 a square, 6 a hexagon) and its mirrors as heavy great circles. Without a space group, the lattice's own symmetry</translation>
+        </message>
+        <message>
+            <source>面族 {h k l}</source>
+            <translation>Form {h k l}</translation>
+        </message>
+        <message>
+            <source>1 1 0（空欄で消す）</source>
+            <translation>1 1 0 (empty: none)</translation>
+        </message>
+        <message>
+            <source>点群 %1（格子の対称：空間群なし）</source>
+            <translation>Point group %1 (the lattice's: no space group)</translation>
+        </message>
+        <message>
+            <source>点群 %1</source>
+            <translation>Point group %1</translation>
+        </message>
+        <message>
+            <source>面族 %1：多重度 %2</source>
+            <translation>Form %1: multiplicity %2</translation>
+        </message>
+        <message>
+            <source>面族は 3 つ（六方晶では 4 つ）の整数で書いてください</source>
+            <translation>Type a form as 3 whole numbers (4 on a hexagonal cell)</translation>
+        </message>
+        <message>
+            <source>この面族を表示</source>
+            <translation>Show this form</translation>
+        </message>
+        <message>
+            <source>%1 回回転軸 %2</source>
+            <translation>%1-fold axis %2</translation>
+        </message>
+        <message>
+            <source>（回反 %1）</source>
+            <translation> with %1</translation>
+        </message>
+        <message>
+            <source>鏡映面 %1</source>
+            <translation>Mirror %1</translation>
         </message>
     </context>
 </TS>

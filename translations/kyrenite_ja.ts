@@ -357,6 +357,10 @@
             <source>データ</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>対称性</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>kyrenite::HolderControls</name>
@@ -559,6 +563,57 @@
         </message>
         <message>
             <source>%1 %2 行目: %3</source>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::SymmetryControls</name>
+        <message>
+            <source>対称要素を表示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>点群の回転軸を記号（2 はレンズ、3 は三角、4 は四角、6 は六角）で、鏡映面を太い大円で描きます。空間群がなければ格子の対称です</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>面族 {h k l}</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 1 0（空欄で消す）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>点群 %1（格子の対称：空間群なし）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>点群 %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>面族 %1：多重度 %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>面族は 3 つ（六方晶では 4 つ）の整数で書いてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>この面族を表示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 回回転軸 %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>（回反 %1）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>鏡映面 %1</source>
+            <translation type="unfinished" />
         </message>
     </context>
 </TS>

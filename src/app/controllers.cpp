@@ -17,6 +17,7 @@
 #include "app/rotation_controls.h"
 #include "app/session_controls.h"
 #include "app/stereogram_form.h"
+#include "app/symmetry_controls.h"
 #include "app/wulff_controls.h"
 
 namespace kyrenite {
@@ -40,6 +41,7 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   new IntensityControls(window);
   new ConeControls(window);
   new DataControls(window);
+  new SymmetryControls(window);
   return {crystal};
 }
 

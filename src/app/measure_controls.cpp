@@ -9,6 +9,7 @@
 #include "app/measure_text.h"
 #include "app/stereogram_form.h"
 #include "crystal/structure_factor.h"
+#include "app/symmetry_hover.h"
 #include "model/palette.h"
 #include "projection/mark_hit.h"
 #include "scene/selection_overlay.h"
@@ -71,6 +72,9 @@ void MeasureControls::on_hover(double x_twips, double y_twips) {
                  .arg(factors->magnitude(hkl), 0, 'g', 6);
     }
   }
+  const QString symmetry = symmetry_hover_text(drawn_, mark, x_twips, y_twips,
+                                               kReachPixels / window_.canvas().pixels_per_twip());
+  if (!symmetry.isEmpty()) tip += (tip.isEmpty() ? "" : "\n") + symmetry;
   CanvasWidget& canvas = window_.canvas();
   if (tip == canvas.toolTip()) return;
   canvas.setToolTip(tip);

@@ -246,6 +246,7 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   if (auto problem = apply_orientation_args(args, s)) return problem;
   if (auto problem = apply_holder_tilt(args.holder, s)) return problem;
   if (auto problem = apply_overlay_args(args.overlays, s)) return problem;
+  if (auto problem = apply_symmetry_args(args.symmetry, s)) return problem;
   if (args.language_given) settings.language = args.language;
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include "cli/cli_crystal.h"
 #include "cli/holder_options.h"
 #include "cli/overlay_options.h"
+#include "cli/symmetry_options.h"
 #include "model/inputs.h"
 #include "model/language.h"
 #include "model/net_style.h"
@@ -27,6 +28,7 @@ struct ProjectionArgs {
   std::vector<std::string> euler, matrix;  // the whole orientation instead of direction and turn
   HolderArgs holder;                       // tilts applied after the orientation
   OverlayArgs overlays;                    // cones and Kikuchi bands
+  SymmetryArgs symmetry;                   // --symmetry, --family
   std::string projection;                  // empty: not given, stereographic
   std::string hemisphere;                  // empty: not given, the upper hemisphere
   bool symmetric = false;

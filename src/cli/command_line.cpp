@@ -42,6 +42,7 @@ void define_command_line(CLI::App& app, CommandLine& request) {
                      "kilovolts: the small circles at 90 - theta_B and 90 + theta_B degrees "
                      "from g, lattice constants in angstrom");
   add_data_options(*request.render, request.data);
+  add_symmetry_options(*request.render, request.projection.symmetry);
   add_language_option(*request.render, request.lang);
 
   request.table = app.add_subcommand(
@@ -70,6 +71,10 @@ void define_command_line(CLI::App& app, CommandLine& request) {
 
   request.tilt = add_tilt_command(app, request.tilt_args, request.projection);
   add_language_option(*request.tilt, request.lang);
+
+  add_symmetry_commands(app, request.projection, request.symmetry);
+  add_language_option(*request.symmetry.symmetry, request.lang);
+  add_language_option(*request.symmetry.family, request.lang);
 }
 
 std::optional<std::string> window_language_argument(int argc, char** argv) {

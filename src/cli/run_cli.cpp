@@ -198,6 +198,18 @@ int run_tilt(const CommandLine& request) {
   return write_printed(answer.text);
 }
 
+int run_symmetry(const CommandLine& request) {
+  ProjectionSettings settings;
+  if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
+  const SymmetryCommands& commands = request.symmetry;
+  const SymmetryAnswer answer = commands.symmetry->parsed()
+                                    ? answer_symmetry(settings.inputs, commands.json)
+                                    : answer_family(commands, settings.inputs);
+  if (answer.problem) return refuse_input(*answer.problem);
+  if (answer.note) std::cerr << "kyrenite: " << *answer.note << '\n';
+  return write_printed(answer.text);
+}
+
 int run_angle(const AngleArgs& args) {
   const AngleAnswer answer = answer_angle(args);
   if (answer.problem) return refuse_input(*answer.problem);
@@ -237,6 +249,8 @@ int run_cli(int argc, char** argv) {
   if (request.angle->parsed()) return run_angle(request.angle_args);
   if (request.orientation->parsed()) return run_orientation(request);
   if (request.tilt->parsed()) return run_tilt(request);
+  if (request.symmetry.symmetry->parsed() || request.symmetry.family->parsed())
+    return run_symmetry(request);
   return request.render->parsed() ? run_render(request, argv[0]) : run_table(request);
 }
 

@@ -57,6 +57,18 @@ void DisplayList::draw_text(double x, double y, const std::string& text) {
   ++revision_;
 }
 
+void DisplayList::draw_symbol(const SymbolGlyph& glyph) {
+  DisplayItem item = with_pen(DisplayItem::Kind::symbol);
+  item.x1 = glyph.x;
+  item.y1 = glyph.y;
+  item.r = glyph.r;
+  item.angle = glyph.angle;
+  item.order = glyph.order;
+  item.rotoinversion = glyph.rotoinversion;
+  items_.push_back(std::move(item));
+  ++revision_;
+}
+
 void DisplayList::draw_label(double x, double y, LabelText label) {
   DisplayItem item = with_pen(DisplayItem::Kind::text);
   item.x1 = x;

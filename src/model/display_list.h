@@ -10,7 +10,7 @@
 namespace kyrenite {
 
 struct DisplayItem {
-  enum class Kind { line, circle, arc, text };
+  enum class Kind { line, circle, arc, text, symbol };
   Kind kind = Kind::line;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // line end points; x1, y1 is the centre or text origin
   double r = 0, start = 0, end = 0;
@@ -23,9 +23,18 @@ struct DisplayItem {
   Font font;
   int color = 0, width = 1, style = 0;
   bool filled = false;  // a circle filled in its colour
+  // A symbol: the axis's orders, and where its glyph points (radians); x1, y1 its centre, r its
+  // size.
+  int order = 0, rotoinversion = 0;
+  double angle = 0;
   Role role = Role::other;
   bool operator==(const DisplayItem&) const = default;
 };
+
+// The glyph a symbol item records.
+inline SymbolGlyph symbol_glyph(const DisplayItem& item) {
+  return {item.x1, item.y1, item.r, item.angle, item.order, item.rotoinversion};
+}
 
 // The recording surface: keeps every primitive, with its pen and font, until Cls.
 class DisplayList : public Surface {
@@ -63,6 +72,7 @@ class DisplayList : public Surface {
   void draw_line(double x1, double y1, double x2, double y2) override;
   void draw_text(double x, double y, const std::string& text) override;
   void draw_label(double x, double y, LabelText label) override;
+  void draw_symbol(const SymbolGlyph& glyph) override;
 
  private:
   DisplayItem with_pen(DisplayItem::Kind kind) const;

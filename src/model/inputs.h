@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "model/cell.h"
 #include "model/cones.h"
@@ -62,6 +64,9 @@ struct ProjectionInputs {
   bool declutter = false;
   bool overbar = false;
   Overlays overlays;  // cones and Kikuchi bands drawn over the projection
+  // Overlays: the point group's axes and mirrors; the members of a form {h k l}.
+  bool symmetry = false;
+  std::optional<std::array<int, 3>> family;
 };
 
 }  // namespace kyrenite

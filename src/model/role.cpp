@@ -40,6 +40,12 @@ const char* role_name(Role role) {
       return "kikuchi";
     case Role::data:
       return "data";
+    case Role::symmetry:
+      return "symmetry";
+    case Role::mirror:
+      return "mirror";
+    case Role::family:
+      return "family";
   }
   return "other";
 }

@@ -25,6 +25,9 @@ enum class Role : std::uint8_t {
   cone,         // a small circle at a chosen angle from a pole
   kikuchi,      // the two edges of a reflection's Kikuchi band
   data,         // the user's own data: its marks, labels and legend
+  symmetry,     // the point group's axes as their glyphs, and its symbol
+  mirror,       // the point group's mirrors as heavy great circles
+  family,       // the members of a form {h k l}
 };
 
 // The role's name as the JSON display list and the SVG class write it.

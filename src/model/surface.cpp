@@ -36,6 +36,22 @@ void Surface::Line(double x1, double y1, double x2, double y2) {
   CurrentY = y2;
 }
 
+void Surface::Symbol(const SymbolGlyph& glyph) {
+  draw_symbol(glyph);
+  CurrentX = glyph.x;
+  CurrentY = glyph.y;
+}
+
+void Surface::draw_symbol(const SymbolGlyph& glyph) {
+  for (const GlyphPart& part : glyph_parts(glyph)) {
+    for (std::size_t i = 0; i < part.points.size(); ++i) {
+      const MapPoint& a = part.points[i];
+      const MapPoint& b = part.points[(i + 1) % part.points.size()];
+      draw_line(a.x, a.y, b.x, b.y);
+    }
+  }
+}
+
 void Surface::Print(std::initializer_list<PrintItem> items) {
   Print(std::vector<PrintItem>(items));
 }

@@ -7,6 +7,7 @@
 
 #include "model/label_text.h"
 #include "model/role.h"
+#include "model/symbol_glyph.h"
 #include "model/text_metrics.h"
 
 namespace kyrenite {
@@ -35,6 +36,8 @@ class Surface {
   void Circle(double x, double y, double r);
   void Circle(double x, double y, double r, double start, double end);
   void Line(double x1, double y1, double x2, double y2);
+  // A symmetry axis's glyph in the fore colour; the current point moves to its centre.
+  void Symbol(const SymbolGlyph& glyph);
   void Print(std::initializer_list<PrintItem> items);
   void Print(const std::vector<PrintItem>& items);
   // A statement laid out from the current point, without drawing it; with overbar a negative
@@ -74,6 +77,8 @@ class Surface {
   virtual void draw_line(double x1, double y1, double x2, double y2) = 0;
   virtual void draw_text(double x, double y, const std::string& text) = 0;
   virtual void draw_label(double x, double y, LabelText label);
+  // A surface that cannot fill draws the glyph's outlines.
+  virtual void draw_symbol(const SymbolGlyph& glyph);
 
  private:
   void move_past(const LabelText& label);

@@ -81,11 +81,17 @@ const char* kind_name(DisplayItem::Kind kind) {
       return "arc";
     case DisplayItem::Kind::text:
       return "text";
+    case DisplayItem::Kind::symbol:
+      return "symbol";
   }
   return "";
 }
 
 void write_geometry(ObjectWriter& object, const DisplayItem& item) {
+  if (item.kind == DisplayItem::Kind::symbol) {
+    object.number("order", item.order);
+    object.number("rotoinversion", item.rotoinversion);
+  }
   const bool is_line = item.kind == DisplayItem::Kind::line;
   object.number(is_line ? "x1" : "x", item.x1);
   object.number(is_line ? "y1" : "y", item.y1);
@@ -111,6 +117,10 @@ void write_geometry(ObjectWriter& object, const DisplayItem& item) {
       object.field("font", json_string(item.font.name));
       if (!item.pieces.empty()) object.field("pieces", pieces_json(item));
       if (!item.bars.empty()) object.field("overbars", bars_json(item));
+      break;
+    case DisplayItem::Kind::symbol:
+      object.number("r", item.r);
+      object.number("angle", item.angle);
       break;
   }
 }

@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QStaticText>
 #include <QTransform>
 #include <cmath>
@@ -219,6 +220,17 @@ class TextPainter {
   std::map<std::string, std::map<std::string, bool>> one_run_;
 };
 
+// Each outline of the glyph filled in the item's colour or in white, then outlined in the pen.
+void draw_symbol(QPainter& painter, const DisplayItem& item, double scale) {
+  for (const GlyphPart& part : glyph_parts(symbol_glyph(item))) {
+    QPolygonF outline;
+    for (const MapPoint& p : part.points) outline << QPointF(p.x * scale, p.y * scale);
+    painter.setBrush(part.filled ? palette_color(item.color) : QColor(Qt::white));
+    painter.drawPolygon(outline);
+  }
+  painter.setBrush(Qt::NoBrush);
+}
+
 void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale,
                 MarkSprites* marks) {
   if (item.style == kInvisible) return;
@@ -240,6 +252,9 @@ void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, dou
       break;
     case DisplayItem::Kind::arc:
       painter.drawPath(arc_path(item, scale));
+      break;
+    case DisplayItem::Kind::symbol:
+      draw_symbol(painter, item, scale);
       break;
     case DisplayItem::Kind::text:
       break;

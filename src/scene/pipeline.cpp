@@ -8,6 +8,7 @@
 #include "projection/zone_traces.h"
 #include "scene/layers.h"
 #include "scene/overlays.h"
+#include "scene/symmetry_overlay.h"
 #include "wulffnet/schmidt_net.h"
 
 namespace kyrenite {
@@ -53,6 +54,7 @@ void draw_canvas(const Projection& projection, const ProjectionInputs& inputs, c
   draw_overlays(display, projection.frame, projection.tables, inputs);
   draw_primitive(display, single_precision(kDisplayScale * inputs.map_diameter * kPrimitiveRadius));
   draw_centre(display);
+  draw_symmetry_overlay(display, inputs);
 }
 
 Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, double limit_r,

@@ -8,6 +8,7 @@
 #include "projection/zone_traces.h"
 #include "scene/conventions.h"
 #include "scene/layers.h"
+#include "scene/symmetry_overlay.h"
 #include "wulffnet/schmidt_net.h"
 
 namespace kyrenite {
@@ -115,6 +116,7 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
   draw_zone_traces(tables, is_hexagonal(inputs.cell), settings.limit_r, page, inputs.projection,
                    inputs.hemisphere);
   if (net.on) draw_net(inputs.projection, net.style, settings.limit_r, page);
+  draw_symmetry_overlay(page, inputs);
   pr.EndDoc();
 }
 

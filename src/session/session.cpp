@@ -1,8 +1,12 @@
 #include "session/session.h"
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "model/constants.h"
@@ -81,6 +85,23 @@ class Reader {
     fail(key, "not one of " + known);
   }
 
+  // Three whole indices, not all zero, each within ±limit.
+  void indices(const char* key, std::optional<std::array<int, 3>>& target, int limit) {
+    const json* value = find(key);
+    if (value == nullptr) return;
+    if (!value->is_array() || value->size() != 3) return fail(key, "not three indices");
+    std::array<int, 3> read{};
+    for (std::size_t i = 0; i < 3; ++i) {
+      const json& x = (*value)[i];
+      if (!x.is_number_integer() || std::abs(x.get<long long>()) > limit) {
+        return fail(key, "not three whole numbers within ±" + std::to_string(limit));
+      }
+      read[i] = x.get<int>();
+    }
+    if (read == std::array<int, 3>{}) return fail(key, "the zero vector");
+    target = read;
+  }
+
   bool has(const char* key) const { return find(key) != nullptr; }
 
   // A rule between values read; `key` is named when it fails.
@@ -126,6 +147,8 @@ class Reader {
 };
 
 constexpr double kHuge = 1e300;
+// Indices of a form beyond this are no plane anyone draws.
+constexpr int kMostIndex = 1000;
 // Enough for a turn typed with three decimals.
 constexpr double kTurnLengthTolerance = 0.01;
 // The map centre stays on the A4 page across, and within the window's own setting (30000 twips)
@@ -171,6 +194,8 @@ void read_inputs(Reader& read, ProjectionInputs& in) {
   read.flag("allowed_only", in.allowed_only);
   read.flag("declutter", in.declutter);
   read.flag("overbar", in.overbar);
+  read.flag("symmetry", in.symmetry);
+  read.indices("family", in.family, kMostIndex);
 }
 
 void read_net(Reader& read, WulffNet& net) {
@@ -279,6 +304,9 @@ std::string write_session(const Session& s) {
   write_overlays(in.overlays, document);
   if (s.language) document["language"] = *s.language == Language::en ? "en" : "ja";
   if (!s.data.empty()) document["data"] = data_document(s.data);
+  // The overlays are kept only when on, so a session without them reads as before.
+  if (in.symmetry) document["symmetry"] = true;
+  if (in.family) document["family"] = *in.family;
   // A path in another encoding must not stop the save: bytes that are not UTF-8 are replaced.
   return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }

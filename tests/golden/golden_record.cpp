@@ -97,6 +97,10 @@ std::string item_line(const DisplayItem& item) {
     case DisplayItem::Kind::text:
       return "T" + role + number(item.x1) + " " + number(item.y1) + " " + number(item.font.size) +
              pen + " " + item.font.name + "\t" + item.text + piece_offsets(item);
+    case DisplayItem::Kind::symbol:
+      return "S" + role + number(item.x1) + " " + number(item.y1) + " " + number(item.r) + " " +
+             number(item.angle) + " " + std::to_string(item.order) + " " +
+             std::to_string(item.rotoinversion) + pen;
   }
   return {};
 }

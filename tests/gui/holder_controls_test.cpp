@@ -18,6 +18,7 @@
 #include "projection/plot_coordinates.h"
 
 using namespace kyrenite;
+using kyrenite::testing::choose_in_mark_menu;
 using kyrenite::testing::open_main_screen;
 
 namespace {
