@@ -8,6 +8,7 @@
 
 #include "cli/orientation_options.h"
 #include "crystal/space_group.h"
+#include "geometry/metric_cell.h"
 #include "geometry/vector_functions.h"
 #include "session/session_file.h"
 
@@ -88,6 +89,24 @@ void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
                    : args.hemisphere == "both" ? Hemisphere::both
                                                : Hemisphere::upper;
   }
+}
+
+// Crystal B and the variant drawn; left to the input check while A's cell is impossible.
+std::optional<std::string> apply_second_crystal(const SecondCrystalArgs& args,
+                                                ProjectionSettings& settings) {
+  ProjectionInputs& s = settings.inputs;
+  if (check_cell(s.cell)) return std::nullopt;
+  const Language language = settings.language.value_or(Language::en);
+  const CrystalSymmetry a{s.cell, settings.crystal.space_group};
+  if (auto problem = apply_second_crystal_args(args, a, language, settings.second)) return problem;
+  if (!settings.second) return std::nullopt;
+  const SecondCrystalSettings& second = *settings.second;
+  auto drawn = second_crystal_drawn(second.related, second.b.cell, second.choice, language);
+  if (const auto* bad = std::get_if<InputProblem>(&drawn)) {
+    return "--variant: " + in_language(language, bad->message_ja, bad->message_en);
+  }
+  s.second = std::get<std::shared_ptr<const SecondCrystal>>(std::move(drawn));
+  return std::nullopt;
 }
 
 std::optional<std::string> apply_session_file(const std::string& path, Language language,
@@ -242,7 +261,7 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   if (auto problem = apply_orientation_args(args, s)) return problem;
   if (auto problem = apply_holder_tilt(args.holder, s)) return problem;
   if (args.language_given) settings.language = args.language;
-  return std::nullopt;
+  return apply_second_crystal(args.second, settings);
 }
 
 }  // namespace kyrenite

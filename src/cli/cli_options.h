@@ -7,6 +7,7 @@
 
 #include "cli/cli_crystal.h"
 #include "cli/holder_options.h"
+#include "cli/second_crystal_options.h"
 #include "model/inputs.h"
 #include "model/language.h"
 #include "model/net_style.h"
@@ -32,6 +33,7 @@ struct ProjectionArgs {
   bool declutter = false;
   bool overbar = false;
   CrystalArgs crystal;
+  SecondCrystalArgs second;           // a second crystal over the first
   std::string session, save_session;  // files
   Language language = Language::en;   // of the refusals
   bool language_given = false;        // by --lang
@@ -50,6 +52,7 @@ struct ProjectionSettings {
   PrinterSettings printer;
   CrystalChoice crystal;
   std::optional<Language> language;  // of the page: --lang, else the session's
+  std::optional<SecondCrystalSettings> second;
 };
 
 // The settings as a session: what --save-session writes.

@@ -36,6 +36,8 @@ void define_command_line(CLI::App& app, CommandLine& request) {
                            "draw the printed A4 page: header, marks, labels, traces and net");
   add_projection_options(*request.render, request.projection);
   add_holder_tilt_options(*request.render, request.projection.holder);
+  add_second_crystal_options(*request.render, request.projection.second);
+  add_variant_options(*request.render, request.projection.second);
   add_language_option(*request.render, request.lang);
 
   request.table = app.add_subcommand(
@@ -49,6 +51,8 @@ void define_command_line(CLI::App& app, CommandLine& request) {
       ->type_name("F");
   add_projection_options(*request.table, request.projection);
   add_holder_tilt_options(*request.table, request.projection.holder);
+  add_second_crystal_options(*request.table, request.projection.second);
+  add_variant_options(*request.table, request.projection.second);
   add_language_option(*request.table, request.lang);
 
   request.angle = add_angle_command(app, request.angle_args);
@@ -59,6 +63,9 @@ void define_command_line(CLI::App& app, CommandLine& request) {
 
   request.tilt = add_tilt_command(app, request.tilt_args, request.projection);
   add_language_option(*request.tilt, request.lang);
+
+  request.relationship = add_relationship_command(app, request.projection, request.json);
+  add_language_option(*request.relationship, request.lang);
 }
 
 std::optional<std::string> window_language_argument(int argc, char** argv) {

@@ -8,6 +8,7 @@
 #include "cli/angle_command.h"
 #include "cli/cli_options.h"
 #include "cli/orientation_command.h"
+#include "cli/relationship_command.h"
 #include "cli/tilt_command.h"
 
 namespace kyrenite {
@@ -30,6 +31,7 @@ struct CommandLine {
   CLI::App* angle = nullptr;
   CLI::App* orientation = nullptr;
   CLI::App* tilt = nullptr;
+  CLI::App* relationship = nullptr;
 };
 
 // Declares the commands and their options on `app`, storing what is parsed into `request`.

@@ -81,7 +81,8 @@ int run_table(const CommandLine& request) {
   report(projection.report);
   const bool hemisphere_column = !request.projection.hemisphere.empty();
   const std::string csv = table_csv(projection.tables, request.axes, hemisphere_column,
-                                    settings.crystal.structure_factors.get());
+                                    settings.crystal.structure_factors.get(),
+                                    settings.second ? &projection.second : nullptr);
   const std::string target = request.output.empty() ? "-" : request.output;
   return write_outputs({target, csv}, request.projection, settings);
 }
@@ -159,6 +160,18 @@ int run_tilt(const CommandLine& request) {
   return write_printed(answer.text);
 }
 
+int run_relationship(const CommandLine& request) {
+  ProjectionSettings settings;
+  if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
+  if (!settings.second) {
+    return refuse_input(
+        "relationship: give --relationship, --parallel-planes with --parallel-directions, or "
+        "--twin");
+  }
+  return write_printed(request.json ? relationship_json(*settings.second)
+                                    : relationship_text(*settings.second));
+}
+
 int run_angle(const AngleArgs& args) {
   const AngleAnswer answer = answer_angle(args);
   if (answer.problem) return refuse_input(*answer.problem);
@@ -198,6 +211,7 @@ int run_cli(int argc, char** argv) {
   if (request.angle->parsed()) return run_angle(request.angle_args);
   if (request.orientation->parsed()) return run_orientation(request);
   if (request.tilt->parsed()) return run_tilt(request);
+  if (request.relationship->parsed()) return run_relationship(request);
   return request.render->parsed() ? run_render(request, argv[0]) : run_table(request);
 }
 

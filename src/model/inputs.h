@@ -12,6 +12,7 @@ struct SpaceGroup;
 namespace kyrenite {
 
 class StructureFactors;
+struct SecondCrystal;
 
 // What the projection indices name: 面方位投影 (a plane normal) or 軸方位投影 (a direction).
 enum class DirectionKind { plane, axis };
@@ -56,6 +57,8 @@ struct ProjectionInputs {
   // Labels: each in a free place around its mark or left out; negative indices under a bar.
   bool declutter = false;
   bool overbar = false;
+  // A second crystal drawn over the first; null: none.
+  std::shared_ptr<const SecondCrystal> second;
 };
 
 }  // namespace kyrenite

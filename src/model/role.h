@@ -21,6 +21,7 @@ enum class Role : std::uint8_t {
   header,       // the printed page's header lines
   note,         // a further line under the page's header (the crystal)
   message,      // a message printed on the window's own surface
+  second,       // the second crystal's marks, labels and legend
 };
 
 // The role's name as the JSON display list and the SVG class write it.

@@ -5,6 +5,7 @@
 #include "model/net_style.h"
 #include "model/surface.h"
 #include "model/tables.h"
+#include "projection/second_crystal.h"
 
 namespace kyrenite {
 
@@ -12,6 +13,7 @@ namespace kyrenite {
 struct Projection {
   ViewFrame frame;
   Tables tables;
+  SecondTables second;  // crystal B's marks, when a second crystal is drawn
   RecomputeReport report;
 };
 
