@@ -98,7 +98,16 @@ std::optional<std::string> apply_second_crystal(const SecondCrystalArgs& args,
   if (check_cell(s.cell)) return std::nullopt;
   const Language language = settings.language.value_or(Language::en);
   const CrystalSymmetry a{s.cell, settings.crystal.space_group};
-  if (auto problem = apply_second_crystal_args(args, a, language, settings.second)) return problem;
+  std::optional<std::string> problem;
+  if (second_crystal_given(args) || !settings.session_second.on) {
+    problem = apply_second_crystal_args(args, a, language, settings.second);
+  } else {
+    // The session's second crystal, with the variant the options ask for.
+    SecondCrystalChoice choice = settings.session_second;
+    problem = apply_variant_args(args, choice);
+    if (!problem) problem = apply_second_crystal_choice(choice, a, language, settings.second);
+  }
+  if (problem) return problem;
   if (!settings.second) return std::nullopt;
   const SecondCrystalSettings& second = *settings.second;
   auto drawn = second_crystal_drawn(second.related, second.b.cell, second.choice, language);
@@ -125,6 +134,7 @@ std::optional<std::string> apply_session_file(const std::string& path, Language 
   settings.crystal.allowed = session.inputs.allowed_only;
   settings.crystal.space_group = session.inputs.space_group;
   settings.language = session.language;
+  settings.session_second = session.second;
   return std::nullopt;
 }
 
@@ -151,6 +161,7 @@ Session session_of(const ProjectionArgs& args, const ProjectionSettings& setting
     session.space_group = settings.crystal.space_group->xhm();
   }
   session.language = settings.language;
+  if (settings.second) session.second = settings.second->choice;
   return session;
 }
 

@@ -53,6 +53,7 @@ struct ProjectionSettings {
   CrystalChoice crystal;
   std::optional<Language> language;  // of the page: --lang, else the session's
   std::optional<SecondCrystalSettings> second;
+  SecondCrystalChoice session_second;  // the session's, used unless the options give one
 };
 
 // The settings as a session: what --save-session writes.

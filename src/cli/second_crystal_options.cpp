@@ -121,18 +121,20 @@ std::optional<Problem> read_relationship(const SecondCrystalArgs& args, const Ce
   return std::nullopt;
 }
 
-std::optional<Problem> read_variant(const SecondCrystalArgs& args, SecondCrystalChoice& choice) {
-  choice.all_variants = !args.variants.empty();
+}  // namespace
+
+std::optional<std::string> apply_variant_args(const SecondCrystalArgs& args,
+                                              SecondCrystalChoice& choice) {
+  if (!args.variants.empty()) choice.all_variants = true;
   if (args.variant.empty()) return std::nullopt;
   const auto value = parse_number(args.variant);
   if (!value || *value != std::floor(*value) || *value < 1 || *value > 1000) {
     return "--variant: " + quoted(args.variant) + " is not a variant number (1, 2, ...)";
   }
   choice.variant = static_cast<int>(*value);
+  choice.all_variants = false;
   return std::nullopt;
 }
-
-}  // namespace
 
 void add_second_crystal_options(CLI::App& command, SecondCrystalArgs& args) {
   CLI::Option* lattice =
@@ -236,7 +238,7 @@ std::optional<std::string> apply_second_crystal_args(const SecondCrystalArgs& ar
     return problem;
   }
   if (auto problem = read_relationship(args, a.cell, s.choice)) return problem;
-  if (auto problem = read_variant(args, s.choice)) return problem;
+  if (auto problem = apply_variant_args(args, s.choice)) return problem;
   auto related = relate_crystals(a, s.b, s.choice);
   if (const auto* bad = std::get_if<InputProblem>(&related)) {
     const char* option = !args.relationship.empty() ? "--relationship: "
@@ -244,6 +246,27 @@ std::optional<std::string> apply_second_crystal_args(const SecondCrystalArgs& ar
                                                     : "--parallel-planes: ";
     if (bad->field == "second") option = args.cif.empty() ? "--second-lattice: " : "--second-cif: ";
     return option + in_language(language, bad->message_ja, bad->message_en);
+  }
+  s.related = std::get<RelatedCrystals>(std::move(related));
+  out = std::move(s);
+  return std::nullopt;
+}
+
+std::optional<std::string> apply_second_crystal_choice(const SecondCrystalChoice& choice,
+                                                       const CrystalSymmetry& a, Language language,
+                                                       std::optional<SecondCrystalSettings>& out) {
+  out.reset();
+  if (!choice.on) return std::nullopt;
+  SecondCrystalSettings s;
+  s.choice = choice;
+  auto b = second_crystal_symmetry(choice);
+  if (const auto* bad = std::get_if<InputProblem>(&b)) {
+    return "--session: second crystal: " + in_language(language, bad->message_ja, bad->message_en);
+  }
+  s.b = choice.kind == RelationshipKind::twin ? a : std::get<CrystalSymmetry>(b);
+  auto related = relate_crystals(a, s.b, s.choice);
+  if (const auto* bad = std::get_if<InputProblem>(&related)) {
+    return "--session: second crystal: " + in_language(language, bad->message_ja, bad->message_en);
   }
   s.related = std::get<RelatedCrystals>(std::move(related));
   out = std::move(s);

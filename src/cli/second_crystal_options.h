@@ -31,6 +31,10 @@ void add_variant_options(CLI::App& command, SecondCrystalArgs& args);
 // Whether any relationship was asked for.
 bool second_crystal_given(const SecondCrystalArgs& args);
 
+// --variant and --variants over the choice; why the number is unusable otherwise.
+std::optional<std::string> apply_variant_args(const SecondCrystalArgs& args,
+                                              SecondCrystalChoice& choice);
+
 // Crystal B and its relationship to A, as the options give them.
 struct SecondCrystalSettings {
   SecondCrystalChoice choice;
@@ -43,5 +47,10 @@ struct SecondCrystalSettings {
 std::optional<std::string> apply_second_crystal_args(const SecondCrystalArgs& args,
                                                      const CrystalSymmetry& a, Language language,
                                                      std::optional<SecondCrystalSettings>& out);
+
+// The same from a saved choice (a session's).
+std::optional<std::string> apply_second_crystal_choice(const SecondCrystalChoice& choice,
+                                                       const CrystalSymmetry& a, Language language,
+                                                       std::optional<SecondCrystalSettings>& out);
 
 }  // namespace kyrenite

@@ -13,8 +13,8 @@ namespace kyrenite {
 struct Projection {
   ViewFrame frame;
   Tables tables;
-  SecondTables second;  // crystal B's marks, when a second crystal is drawn
   RecomputeReport report;
+  SecondTables second = {};  // crystal B's marks, when a second crystal is drawn
 };
 
 // Recomputes the projection: the view frame, the pole and axis tables and the zone list. Draws

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "crystal/crystal_file.h"
 #include "crystal/point_group.h"
+#include "crystal/space_group.h"
 #include "geometry/cartesian_operations.h"
 #include "geometry/crystal_frame.h"
 #include "geometry/metric_cell.h"
@@ -96,6 +98,26 @@ std::string relationship_label(const SecondCrystalChoice& choice, Language langu
 }
 
 }  // namespace
+
+std::variant<CrystalSymmetry, InputProblem> second_crystal_symmetry(
+    const SecondCrystalChoice& choice) {
+  CrystalSymmetry b{choice.cell, nullptr};
+  if (!choice.cif_file.empty()) {
+    auto loaded = load_crystal(choice.cif_file, choice.cif_block);
+    if (const auto* bad = std::get_if<CrystalProblem>(&loaded)) {
+      return problem("second", bad->message_ja, bad->message_en);
+    }
+    b = {std::get<Crystal>(loaded).cell, std::get<Crystal>(loaded).space_group};
+  }
+  if (!choice.space_group.empty()) {
+    const auto found = find_space_group(choice.space_group, b.cell.alpha, b.cell.gamma);
+    if (const auto* bad = std::get_if<CrystalProblem>(&found)) {
+      return problem("second", bad->message_ja, bad->message_en);
+    }
+    b.space_group = std::get<const gemmi::SpaceGroup*>(found);
+  }
+  return b;
+}
 
 std::variant<RelatedCrystals, InputProblem> relate_crystals(const CrystalSymmetry& a,
                                                             const CrystalSymmetry& b_given,

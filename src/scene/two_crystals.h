@@ -34,6 +34,11 @@ struct RelatedCrystals {
   std::vector<Mat33> rotations_a, rotations_b;  // the proper rotations, Cartesian
 };
 
+// Crystal B as a saved choice names it: its file read again when it names one (else its cell), its
+// space group looked up when one is named.
+std::variant<CrystalSymmetry, InputProblem> second_crystal_symmetry(
+    const SecondCrystalChoice& choice);
+
 // Relates B to A as the choice says; a twin's B is A, whatever `b` holds. Why not otherwise.
 std::variant<RelatedCrystals, InputProblem> relate_crystals(const CrystalSymmetry& a,
                                                             const CrystalSymmetry& b,

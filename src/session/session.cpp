@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "model/constants.h"
+#include "session/second_crystal_session.h"
 
 namespace kyrenite {
 namespace {
@@ -248,6 +249,7 @@ std::string write_session(const Session& s) {
         {"font_size", s.printer.font_size}}},
   };
   if (s.language) document["language"] = *s.language == Language::en ? "en" : "ja";
+  if (s.second.on) document["second_crystal"] = second_crystal_json(s.second);
   // A path in another encoding must not stop the save: bytes that are not UTF-8 are replaced.
   return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -290,6 +292,7 @@ std::variant<Session, SessionProblem> read_session(std::string_view text, const 
     session.language = language;
   }
   if (read.problem) return *read.problem;
+  if (auto problem = read_second_crystal(document, session.second)) return *problem;
   return session;
 }
 

@@ -9,6 +9,7 @@
 #include "model/language.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
+#include "model/second_crystal_choice.h"
 
 namespace kyrenite {
 
@@ -23,6 +24,7 @@ struct Session {
   PrinterSettings printer;
   std::string crystal_file, crystal_block, space_group;
   std::optional<Language> language;  // of the window; none: whichever it speaks
+  SecondCrystalChoice second;        // kept only while on
 };
 
 // Why a session file was refused: the key at fault (empty when the whole file is) and a message

@@ -169,14 +169,14 @@ TEST_P(OverlayCoincidence, ParallelPlanesAndDirectionsFallOnOneSpot) {
   const std::vector<std::string> view{"--direction", "2", "3", "5", "--turn", "17", "--range", "2"};
   std::string header;
   const auto poles = table_rows(with(with(o.options, view), {}), &header);
-  EXPECT_EQ(header, "h,k,l,x,y,crystal,variant");
+  EXPECT_EQ(header, "h,k,l,x,y,hemisphere,crystal,variant");
   const Row* a = find_row(poles, o.a_plane, "1", "");
   const Row* b = find_row(poles, o.b_plane, "2", "1");
   ASSERT_TRUE(a != nullptr && b != nullptr);
   EXPECT_NEAR(a->x, b->x, 1e-4);
   EXPECT_NEAR(a->y, b->y, 1e-4);
   const auto axes = table_rows(with(with(o.options, view), {"--axes"}), &header);
-  EXPECT_EQ(header, "u,v,w,x,y,crystal,variant");
+  EXPECT_EQ(header, "u,v,w,x,y,hemisphere,crystal,variant");
   a = find_row(axes, o.a_direction, "1", "");
   b = find_row(axes, o.b_direction, "2", "1");
   ASSERT_TRUE(a != nullptr && b != nullptr);
@@ -257,8 +257,8 @@ TEST(RelationshipRender, SecondCrystalIsDrawnInItsOwnRoleWithALegend) {
     labels += item["type"].toString() == "text";
     legend = legend || item["text"].toString().contains("KS, variant 3/24");
   }
-  EXPECT_GT(lines, 4 * 6);  // squares round several poles
-  EXPECT_GT(labels, 6);
+  EXPECT_GT(lines, 4 * 10);  // squares round several poles
+  EXPECT_GT(labels, 10);
   EXPECT_TRUE(legend);
 }
 
@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BDirectionOffItsPlane",
                 with({"relationship"},
                      with(kFccBcc, {"--parallel-planes", "1", "1", "1", "0", "1", "1",
-                                    "--parallel-directions", "-1", "0", "1", "1", "0", "0"})),
+                                    "--parallel-directions", "-1", "0", "1", "1", "1", "0"})),
                 "of crystal B does not lie"},
         Refusal{"BurgersOnACubicSecond",
                 with({"relationship"}, with(kFccBcc, {"--relationship", "burgers"})),
@@ -329,5 +329,28 @@ INSTANTIATE_TEST_SUITE_P(
                      {"1", "1", "1", "90", "90", "200"}),
                 "--second-lattice"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+
+namespace {
+
+TEST(RelationshipSession, KeepsTheSecondCrystalAndItsVariant) {
+  QTemporaryDir dir;
+  const std::string session = path_in(dir, "two.json");
+  const std::vector<std::string> options =
+      with(kBccHcp, {"--relationship", "burgers", "--variant", "4", "--range", "2"});
+  const ProcessResult first =
+      run_kyrenite(with(with({"table"}, options), {"--save-session", session}));
+  ASSERT_EQ(first.status, 0) << first.err;
+  const ProcessResult again = run_kyrenite({"table", "--session", session});
+  ASSERT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, first.out);
+  EXPECT_NE(again.out.find(",2,4\n"), std::string::npos);
+  // A variant given with the session overrides the session's.
+  const ProcessResult other = run_kyrenite({"table", "--session", session, "--variant", "5"});
+  ASSERT_EQ(other.status, 0) << other.err;
+  EXPECT_EQ(other.out.find(",2,4\n"), std::string::npos);
+  EXPECT_NE(other.out.find(",2,5\n"), std::string::npos);
+}
 
 }  // namespace
