@@ -166,7 +166,9 @@ class OverlayCoincidence : public testing::TestWithParam<Overlay> {};
 
 TEST_P(OverlayCoincidence, ParallelPlanesAndDirectionsFallOnOneSpot) {
   const Overlay& o = GetParam();
-  const std::vector<std::string> view{"--direction", "2", "3", "5", "--turn", "17", "--range", "2"};
+  // Both hemispheres, so that every pair is drawn whichever side it lies on.
+  const std::vector<std::string> view{
+      "--direction", "2", "3", "5", "--turn", "17", "--range", "2", "--hemisphere", "both"};
   std::string header;
   const auto poles = table_rows(with(with(o.options, view), {}), &header);
   EXPECT_EQ(header, "h,k,l,x,y,hemisphere,crystal,variant");
@@ -243,7 +245,7 @@ TEST(RelationshipRender, SecondCrystalIsDrawnInItsOwnRoleWithALegend) {
   QTemporaryDir dir;
   const std::string file = path_in(dir, "two.json");
   const ProcessResult run = run_kyrenite(with(
-      {"render", file}, with(kFccBcc, {"--relationship", "ks", "--variant", "3", "--range", "1"})));
+      {"render", file}, with(kFccBcc, {"--relationship", "ks", "--variant", "3", "--range", "2"})));
   ASSERT_EQ(run.status, 0) << run.err;
   QFile picture(QString::fromStdString(file));
   ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
