@@ -463,4 +463,97 @@
         <translation>g must be a rotation: orthonormal rows and determinant +1 (within 1e-6)</translation>
     </message>
 </context>
+<context>
+    <name>kyrenite::ToolsDock</name>
+    <message>
+        <source>ツール</source>
+        <translation>Tools</translation>
+    </message>
+</context>
+<context>
+    <name>tools</name>
+    <message>
+        <source>試料ホルダー</source>
+        <translation>Specimen holder</translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::HolderControls</name>
+    <message>
+        <source>α の限界 ±</source>
+        <translation>α limit ±</translation>
+    </message>
+    <message>
+        <source>β の限界 ±</source>
+        <translation>β limit ±</translation>
+    </message>
+    <message>
+        <source>α 軸の方位 (°)</source>
+        <translation>α axis azimuth (°)</translation>
+    </message>
+    <message>
+        <source>α 逆向き</source>
+        <translation>α reversed</translation>
+    </message>
+    <message>
+        <source>β 逆向き</source>
+        <translation>β reversed</translation>
+    </message>
+    <message>
+        <source>中心へ</source>
+        <translation>To centre</translation>
+    </message>
+    <message>
+        <source>[1 1 0] か (1 1 1)</source>
+        <translation>[1 1 0] or (1 1 1)</translation>
+    </message>
+    <message>
+        <source>移動</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>到達範囲を表示</source>
+        <translation>Show reach</translation>
+    </message>
+    <message>
+        <source>α 軸は画面の中で X から方位の角にあり、β 軸はそれに垂直で α に運ばれます。試料の方向 s は R_a(α) R_b(β) s へ移ります（右手系の能動回転）。逆向きは、その角の符号を変えます。</source>
+        <translation>The α axis lies in the picture at the azimuth from X; the β axis is perpendicular to it and carried by α. A sample direction s goes to R_a(α) R_b(β) s (active, right-handed). Reversed negates that angle.</translation>
+    </message>
+    <message>
+        <source>α と β は数で、限界の内にしてください</source>
+        <translation>α and β must be numbers within the limits</translation>
+    </message>
+    <message>
+        <source>限界は 0 から 90° の数にしてください</source>
+        <translation>The limits must be numbers from 0 to 90°</translation>
+    </message>
+    <message>
+        <source>α 軸の方位は −360 から 360° の数にしてください</source>
+        <translation>The α axis azimuth must be a number from −360 to 360°</translation>
+    </message>
+    <message>
+        <source>移動先は 3 つ（六方晶では 4 つ）の数で、面は ( )、方向は [ ] で囲んでください</source>
+        <translation>Give the target as three numbers (four on a hexagonal cell), a plane in ( ), a direction in [ ]</translation>
+    </message>
+    <message>
+        <source>四指数では t は −(u+v)、i は −(h+k) にしてください</source>
+        <translation>Of four indices, t must be −(u+v) and i −(h+k)</translation>
+    </message>
+    <message>
+        <source>移動先がゼロのベクトルです</source>
+        <translation>The target is the zero vector</translation>
+    </message>
+    <message>
+        <source>ここへ傾斜</source>
+        <translation>Tilt here</translation>
+    </message>
+    <message>
+        <source>%1: α = %2°, β = %3°</source>
+        <translation>%1: α = %2°, β = %3°</translation>
+    </message>
+    <message>
+        <source>%1 には届きません（近い方: α = %2°, β = %3°）</source>
+        <translation>%1 is out of the holder's reach (nearer: α = %2°, β = %3°)</translation>
+    </message>
+</context>
 </TS>

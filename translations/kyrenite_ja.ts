@@ -332,4 +332,97 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>kyrenite::ToolsDock</name>
+    <message>
+        <source>ツール</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tools</name>
+    <message>
+        <source>試料ホルダー</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kyrenite::HolderControls</name>
+    <message>
+        <source>α の限界 ±</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β の限界 ±</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α 軸の方位 (°)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α 逆向き</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>β 逆向き</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中心へ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[1 1 0] か (1 1 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到達範囲を表示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α 軸は画面の中で X から方位の角にあり、β 軸はそれに垂直で α に運ばれます。試料の方向 s は R_a(α) R_b(β) s へ移ります（右手系の能動回転）。逆向きは、その角の符号を変えます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α と β は数で、限界の内にしてください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>限界は 0 から 90° の数にしてください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>α 軸の方位は −360 から 360° の数にしてください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移動先は 3 つ（六方晶では 4 つ）の数で、面は ( )、方向は [ ] で囲んでください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四指数では t は −(u+v)、i は −(h+k) にしてください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>移動先がゼロのベクトルです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ここへ傾斜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: α = %2°, β = %3°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 には届きません（近い方: α = %2°, β = %3°）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

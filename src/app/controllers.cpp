@@ -4,14 +4,16 @@
 #include "app/drag_controls.h"
 #include "app/euler_controls.h"
 #include "app/export_action.h"
-#include "app/stereogram_form.h"
+#include "app/holder_controls.h"
 #include "app/measure_controls.h"
 #include "app/orientation_controls.h"
 #include "app/picking_controls.h"
+#include "app/pole_menu.h"
 #include "app/print_action.h"
 #include "app/printer_controls.h"
 #include "app/rotation_controls.h"
 #include "app/session_controls.h"
+#include "app/stereogram_form.h"
 #include "app/wulff_controls.h"
 
 namespace kyrenite {
@@ -29,6 +31,9 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   new PrintAction(window);
   new ExportAction(window);
   new SessionControls(window);
+  // The later tools, in the dock beside the window, and the marks' own menu they add to.
+  new PoleMenu(window);
+  new HolderControls(window);
   return {crystal};
 }
 

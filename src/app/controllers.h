@@ -11,8 +11,8 @@ struct AttachedControllers {
 };
 
 // Makes one controller a feature (crystal, net style, tilting, picking, dragging, orientation,
-// Euler angles, measuring, printer settings, printing, export, sessions), each a child of the
-// window that connects its own handlers.
+// Euler angles, measuring, printer settings, printing, export, sessions, the marks' menu, the
+// holder), each a child of the window that connects its own handlers.
 AttachedControllers attach_controllers(StereogramForm& window);
 
 }  // namespace kyrenite

@@ -6,8 +6,10 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStyle>
 
 #include "app/stereogram_form.h"
+#include "app/tools_dock.h"
 #include "app/window_language.h"
 
 namespace kyrenite {
@@ -20,6 +22,7 @@ MainWindow::MainWindow() {
   form_ = new StereogramForm(this);
   setCentralWidget(form_);
   connect(form_, &StereogramForm::main_screen_opening, menuBar(), &QWidget::show);
+  dock_tools();
   build_menus();
   retranslate_menus();
 }
@@ -47,6 +50,10 @@ void MainWindow::build_menus() {
   view_ = menuBar()->addMenu(QString());
   view_->addAction(form_action("wulff_net_action"));
   view_->addAction(form_action("orientation_action"));
+  QAction* tools = form_->tools_dock().toggleViewAction();
+  tools->setObjectName("tools_dock_action");
+  tools->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  view_->addAction(tools);
   language_ = view_->addMenu(QString());
   auto* languages = new QActionGroup(this);
   // Each language is named in itself, so it can be found whichever is shown.
@@ -65,6 +72,24 @@ void MainWindow::build_menus() {
   about_ = help_->addAction(QString());
   about_->setObjectName("about_action");
   connect(about_, &QAction::triggered, this, [this] { show_about(); });
+}
+
+void MainWindow::dock_tools() {
+  ToolsDock& dock = form_->tools_dock();
+  addDockWidget(Qt::RightDockWidgetArea, &dock);
+  dock.hide();
+  // The laid-out area keeps its size: the window grows by the dock while it shows beside it.
+  connect(&dock, &QDockWidget::visibilityChanged, this, [this, &dock](bool visible) {
+    if (!isVisible() || isMinimized() || isMaximized() || isFullScreen()) return;
+    if (visible && !dock.isFloating() && grown_by_ == 0) {
+      grown_by_ =
+          dock.width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+      resize(width() + grown_by_, height());
+    } else if (!visible && grown_by_ != 0) {
+      resize(width() - grown_by_, height());
+      grown_by_ = 0;
+    }
+  });
 }
 
 void MainWindow::retranslate_menus() {

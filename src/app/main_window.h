@@ -26,6 +26,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void build_menus();
+  void dock_tools();
   void retranslate_menus();
   void show_about();
   QAction* form_action(const char* name) const;
@@ -33,6 +34,7 @@ class MainWindow : public QMainWindow {
   StereogramForm* form_ = nullptr;
   QMenu *file_ = nullptr, *view_ = nullptr, *language_ = nullptr, *help_ = nullptr;
   QAction *japanese_ = nullptr, *english_ = nullptr, *about_ = nullptr;
+  int grown_by_ = 0;  // how much wider the window is for the docked tools
 };
 
 // What the About box says: the program, its version, and the libraries it is built with and

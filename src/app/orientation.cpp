@@ -23,6 +23,7 @@ void StereogramForm::show_orientation(const ViewOrientation& orientation) {
   state_.inputs.direction = orientation.at.direction;
   state_.inputs.turn = orientation.at.turn;
   state_.direction_by_hand = orientation.by_hand;
+  if (orientation.holder) state_.holder_tilt = *orientation.holder;
   write_direction_boxes();
   update_hex_display();
   recompute();

@@ -10,7 +10,8 @@
 
 namespace kyrenite {
 
-OrientationControls::OrientationControls(StereogramForm& window) : QObject(&window), window_(window) {
+OrientationControls::OrientationControls(StereogramForm& window)
+    : QObject(&window), window_(window) {
   // A text box being edited keeps these keys for its own undo.
   auto* undo = new QShortcut(QKeySequence::Undo, &window);
   auto* redo = new QShortcut(QKeySequence::Redo, &window);
@@ -36,7 +37,8 @@ void OrientationControls::on_step(bool back) {
 void OrientationControls::on_reset() {
   WindowState& s = window_.state();
   if (!s.computed()) return;
-  const ViewOrientation reset{{window_.shown_direction(), Turn{}}, false};
+  // The typed direction is where the holder reads zero.
+  const ViewOrientation reset{{window_.shown_direction(), Turn{}}, false, HolderTilt{}};
   ProjectionInputs trial = s.inputs;
   trial.direction = reset.at.direction;
   if (const auto problem = check_inputs(trial)) {

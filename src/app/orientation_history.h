@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/hand_turn.h"
+#include "model/holder.h"
 
 namespace kyrenite {
 
@@ -13,6 +14,8 @@ namespace kyrenite {
 struct ViewOrientation {
   Orientation at;
   bool by_hand = false;
+  // The holder's readings that go with it; none: whatever they read now.
+  std::optional<HolderTilt> holder;
 };
 
 // The orientations left behind by tilts, turns and drags, to step back and forth through.

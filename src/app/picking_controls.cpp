@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "app/canvas_widget.h"
+#include "app/pole_menu.h"
 #include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "geometry/input_check.h"
@@ -14,7 +15,8 @@ PickingControls::PickingControls(StereogramForm& window) : QObject(&window), win
   // Any mouse button picks (a drag is not a press: the canvas reports it apart); a press with
   // Ctrl held selects a mark to measure instead.
   connect(&window.canvas(), &CanvasWidget::mouse_down, this,
-          [this](Qt::MouseButton, Qt::KeyboardModifiers keys, double x, double y) {
+          [this](Qt::MouseButton button, Qt::KeyboardModifiers keys, double x, double y) {
+            if (pole_menu_mark(window_, button, keys, x, y)) return;
             if (!keys.testFlag(Qt::ControlModifier)) on_canvas_press(x, y);
           });
   connect(window.ui().Command2, &QPushButton::clicked, this, [this] { on_turn_click(); });

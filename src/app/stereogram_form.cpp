@@ -17,6 +17,7 @@
 #include "app/crystal_controls.h"
 #include "app/opening_picture.h"
 #include "app/stepper.h"
+#include "app/tools_dock.h"
 #include "app/window_action.h"
 #include "app/window_language.h"
 #include "model/constants.h"
@@ -130,6 +131,8 @@ void StereogramForm::connect_handlers() {
     show_main_screen();
   });
   connect_parameter_entry();
+  tools_dock_ = new ToolsDock(this);
+  tools_dock_->hide();
   crystal_ = attach_controllers(*this).crystal;
 }
 

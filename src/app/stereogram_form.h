@@ -9,17 +9,20 @@
 #include "app/core_for_qt.h"
 #include "app/twips.h"
 #include "app/window_language.h"
+#include "geometry/measurement.h"
 #include "session/session.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTimer;
 
 namespace kyrenite {
 
 class CanvasWidget;
 class CrystalControls;
+class ToolsDock;
 
 // Sets a box's own tooltip, kept under any warning about its text.
 void set_own_tip(QLineEdit& box, const QString& tip);
@@ -48,6 +51,9 @@ class StereogramForm : public QWidget {
   const WindowState& held_state() const { return state_; }
   DisplayList& canvas_list();
   CanvasWidget& canvas() { return *canvas_; }
+  const CanvasWidget& canvas() const { return *canvas_; }
+  // The panel of the later tools; whoever holds the window docks it.
+  ToolsDock& tools_dock() { return *tools_dock_; }
   const TwipsScale& scale() const { return scale_; }
 
   const Controls& ui() const { return ui_; }
@@ -118,6 +124,8 @@ class StereogramForm : public QWidget {
   // A session has been put into the state: whoever shows part of it in controls of their own
   // shows it again now.
   void settings_applied();
+  // A mark's menu is about to open: each tool adds its entries for that mark.
+  void pole_menu_opening(QMenu* menu, const kyrenite::IndexedVector& mark);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -164,6 +172,7 @@ class StereogramForm : public QWidget {
   QLabel* message_ = nullptr;
   std::function<QString()> message_text_;
   CrystalControls* crystal_ = nullptr;
+  ToolsDock* tools_dock_ = nullptr;
   bool main_screen_ = false;
   bool confirming_ = false;
 };

@@ -8,8 +8,8 @@
 #include <gemmi/symmetry.hpp>
 
 #include "app/crystal_controls.h"
-#include "app/stereogram_form.h"
 #include "app/stepper.h"
+#include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "crystal/crystal_file.h"
 #include "model/shortened_text.h"
@@ -44,6 +44,9 @@ Session StereogramForm::session() {
   }
   if (state_.inputs.space_group != nullptr) session.space_group = state_.inputs.space_group->xhm();
   session.language = current_language();
+  session.holder = state_.holder;
+  session.holder_tilt = state_.holder_tilt;
+  session.holder_reach = state_.holder_reach;
   return session;
 }
 
@@ -55,6 +58,9 @@ void StereogramForm::apply_session(const Session& session) {
   state_.printer = session.printer;
   state_.crystal = session_crystal(session);
   state_.measured.clear();
+  state_.holder = session.holder;
+  state_.holder_tilt = session.holder_tilt;
+  state_.holder_reach = session.holder_reach;
   write_inputs_to_controls();
   write_printer_to_controls();
   crystal_->show_state();

@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "crystal/crystal.h"
 #include "app/orientation_history.h"
+#include "crystal/crystal.h"
+#include "model/holder.h"
 #include "model/inputs.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
@@ -42,8 +43,13 @@ struct WindowState {
   // The pick as a view vector, so that a drag carries it with the crystal.
   Vec3 pointed_view{0, 0, 0};
 
+  // The double-tilt holder: how it sits, what it reads and whether its reach is drawn.
+  HolderSettings holder;
+  HolderTilt holder_tilt;
+  bool holder_reach = false;
+
   ViewOrientation orientation() const {
-    return {{inputs.direction, inputs.turn}, direction_by_hand};
+    return {{inputs.direction, inputs.turn}, direction_by_hand, holder_tilt};
   }
 
   bool computed() const { return last.has_value(); }  // fincalc

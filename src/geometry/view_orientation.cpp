@@ -32,6 +32,10 @@ Mat33 view_orientation(const ViewFrame& frame) {
   return view_orientation(frame.rotation, frame.turn);
 }
 
+Vec3 view_to_sample(const Vec3& v) { return kViewToSample.multiply(v); }
+
+Vec3 sample_to_view(const Vec3& s) { return kViewToSample.transpose().multiply(s); }
+
 std::optional<Orientation> view_for_orientation(const Basis& incident, const Mat33& g) {
   return view_from_matrix(incident, kViewToSample.transpose().multiply(g.transpose()));
 }

@@ -14,6 +14,11 @@ namespace kyrenite {
 Mat33 view_orientation(const Rotation& rotation, const Turn& turn);
 Mat33 view_orientation(const ViewFrame& frame);
 
+// The sample coordinates (X right, Y up, Z towards the viewer) of a view-frame vector, and the
+// view-frame vector of sample coordinates, which is what the map projects.
+Vec3 view_to_sample(const Vec3& v);
+Vec3 sample_to_view(const Vec3& s);
+
 // The projection indices on `incident` and the in-plane turn whose frame shows g; nothing when
 // the basis is degenerate.
 std::optional<Orientation> view_for_orientation(const Basis& incident, const Mat33& g);

@@ -32,6 +32,8 @@ const char* role_name(Role role) {
       return "note";
     case Role::message:
       return "message";
+    case Role::holder:
+      return "holder";
     case Role::second:
       return "second";
   }

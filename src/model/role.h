@@ -21,6 +21,7 @@ enum class Role : std::uint8_t {
   header,       // the printed page's header lines
   note,         // a further line under the page's header (the crystal)
   message,      // a message printed on the window's own surface
+  holder,       // the holder's reach and its lines of constant α and β
   second,       // the second crystal's marks, labels and legend
 };
 

@@ -190,6 +190,20 @@ void read_net(Reader& read, WulffNet& net) {
   }
 }
 
+void read_holder(Reader& read, Session& session) {
+  Reader r = read.nested("holder");
+  HolderSettings& h = session.holder;
+  r.number("alpha_axis_deg", h.alpha_axis_deg, -360, 360);
+  r.number("alpha_limit_deg", h.alpha_limit_deg, 0, 90);
+  r.number("beta_limit_deg", h.beta_limit_deg, 0, 90);
+  r.flag("alpha_flipped", h.alpha_flipped);
+  r.flag("beta_flipped", h.beta_flipped);
+  r.number("alpha_deg", session.holder_tilt.alpha_deg, -180, 180);
+  r.number("beta_deg", session.holder_tilt.beta_deg, -180, 180);
+  r.flag("reach_shown", session.holder_reach);
+  read.adopt(r);
+}
+
 void read_printer(Reader& read, PrinterSettings& printer) {
   Reader r = read.nested("printer");
   r.number("limit_r", printer.limit_r, 0, kHuge);
@@ -247,6 +261,15 @@ std::string write_session(const Session& s) {
         {"centre_x", s.printer.centre_x},
         {"centre_y", s.printer.centre_y},
         {"font_size", s.printer.font_size}}},
+      {"holder",
+       {{"alpha_axis_deg", s.holder.alpha_axis_deg},
+        {"alpha_limit_deg", s.holder.alpha_limit_deg},
+        {"beta_limit_deg", s.holder.beta_limit_deg},
+        {"alpha_flipped", s.holder.alpha_flipped},
+        {"beta_flipped", s.holder.beta_flipped},
+        {"alpha_deg", s.holder_tilt.alpha_deg},
+        {"beta_deg", s.holder_tilt.beta_deg},
+        {"reach_shown", s.holder_reach}}},
   };
   if (s.language) document["language"] = *s.language == Language::en ? "en" : "ja";
   if (s.second.on) document["second_crystal"] = second_crystal_json(s.second);
@@ -286,6 +309,7 @@ std::variant<Session, SessionProblem> read_session(std::string_view text, const 
   read.adopt(crystal);
   read_net(read, session.net);
   read_printer(read, session.printer);
+  read_holder(read, session);
   if (read.has("language")) {
     Language language = Language::ja;
     read.choice("language", language, {{"ja", Language::ja}, {"en", Language::en}});

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "model/holder.h"
 #include "model/inputs.h"
 #include "model/language.h"
 #include "model/net_style.h"
@@ -24,7 +25,10 @@ struct Session {
   PrinterSettings printer;
   std::string crystal_file, crystal_block, space_group;
   std::optional<Language> language;  // of the window; none: whichever it speaks
-  SecondCrystalChoice second;        // kept only while on
+  HolderSettings holder;
+  HolderTilt holder_tilt;      // the readings the picture was tilted to
+  bool holder_reach = false;   // the holder's reach drawn over the picture
+  SecondCrystalChoice second;  // kept only while on
 };
 
 // Why a session file was refused: the key at fault (empty when the whole file is) and a message

@@ -30,6 +30,9 @@ Session changed_session() {
   s.crystal_block = "mg";
   s.space_group = "P 63/m m c";
   s.language = Language::en;
+  s.holder = {15, 60, 25, true, false};
+  s.holder_tilt = {-12.5, 7.25};
+  s.holder_reach = true;
   return s;
 }
 
@@ -62,6 +65,12 @@ TEST(SessionFile, EverySettingSurvivesARoundTripExactly) {
   EXPECT_EQ(back.inputs.hemisphere, Hemisphere::both);
   EXPECT_EQ(back.inputs.projection, ProjectionKind::equal_area);
   EXPECT_EQ(back.language, Language::en);
+  EXPECT_EQ(back.holder.alpha_axis_deg, 15);
+  EXPECT_EQ(back.holder.alpha_limit_deg, 60);
+  EXPECT_TRUE(back.holder.alpha_flipped);
+  EXPECT_FALSE(back.holder.beta_flipped);
+  EXPECT_EQ(back.holder_tilt.beta_deg, 7.25);
+  EXPECT_TRUE(back.holder_reach);
 }
 
 TEST(SessionFile, TheLanguageIsKeptOnlyWhenOneWasChosen) {
@@ -133,6 +142,9 @@ TEST(SessionFile, RefusalsNameTheKeyOrTheReason) {
       {"object expected", session_with(R"("printer": 5)"), "printer"},
       {"unknown language", session_with(R"("language": "fr")"), "language"},
       {"language not a word", session_with(R"("language": 1)"), "language"},
+      {"holder limit beyond a right angle", session_with(R"("holder": {"alpha_limit_deg": 91})"),
+       "holder.alpha_limit_deg"},
+      {"holder reading a word", session_with(R"("holder": {"beta_deg": "up"})"), "holder.beta_deg"},
   };
   for (const Refusal& r : refusals) EXPECT_EQ(refusal_key(r.text), r.key) << r.name;
 }
