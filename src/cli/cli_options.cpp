@@ -8,6 +8,7 @@
 
 #include "cli/orientation_options.h"
 #include "crystal/space_group.h"
+#include "geometry/metric_cell.h"
 #include "geometry/vector_functions.h"
 #include "session/session_file.h"
 
@@ -90,6 +91,33 @@ void apply_choices(const ProjectionArgs& args, ProjectionSettings& settings) {
   }
 }
 
+// Crystal B and the variant drawn; left to the input check while A's cell is impossible.
+std::optional<std::string> apply_second_crystal(const SecondCrystalArgs& args,
+                                                ProjectionSettings& settings) {
+  ProjectionInputs& s = settings.inputs;
+  if (check_cell(s.cell)) return std::nullopt;
+  const Language language = settings.language.value_or(Language::en);
+  const CrystalSymmetry a{s.cell, settings.crystal.space_group};
+  std::optional<std::string> problem;
+  if (second_crystal_given(args) || !settings.session_second.on) {
+    problem = apply_second_crystal_args(args, a, language, settings.second);
+  } else {
+    // The session's second crystal, with the variant the options ask for.
+    SecondCrystalChoice choice = settings.session_second;
+    problem = apply_variant_args(args, choice);
+    if (!problem) problem = apply_second_crystal_choice(choice, a, language, settings.second);
+  }
+  if (problem) return problem;
+  if (!settings.second) return std::nullopt;
+  const SecondCrystalSettings& second = *settings.second;
+  auto drawn = second_crystal_drawn(second.related, second.b.cell, second.choice, language);
+  if (const auto* bad = std::get_if<InputProblem>(&drawn)) {
+    return "--variant: " + in_language(language, bad->message_ja, bad->message_en);
+  }
+  s.second = std::get<std::shared_ptr<const SecondCrystal>>(std::move(drawn));
+  return std::nullopt;
+}
+
 std::optional<std::string> apply_session_file(const std::string& path, Language language,
                                               ProjectionSettings& settings) {
   if (path.empty()) return std::nullopt;
@@ -107,6 +135,7 @@ std::optional<std::string> apply_session_file(const std::string& path, Language 
   settings.crystal.space_group = session.inputs.space_group;
   settings.language = session.language;
   settings.data = session.data;
+  settings.session_second = session.second;
   return std::nullopt;
 }
 
@@ -134,6 +163,7 @@ Session session_of(const ProjectionArgs& args, const ProjectionSettings& setting
   }
   session.language = settings.language;
   session.data = settings.data;
+  if (settings.second) session.second = settings.second->choice;
   return session;
 }
 
@@ -248,7 +278,7 @@ std::optional<std::string> apply_projection_args(const ProjectionArgs& args,
   if (auto problem = apply_overlay_args(args.overlays, s)) return problem;
   if (auto problem = apply_symmetry_args(args.symmetry, s)) return problem;
   if (args.language_given) settings.language = args.language;
-  return std::nullopt;
+  return apply_second_crystal(args.second, settings);
 }
 
 }  // namespace kyrenite

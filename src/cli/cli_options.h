@@ -8,6 +8,7 @@
 #include "cli/cli_crystal.h"
 #include "cli/holder_options.h"
 #include "cli/overlay_options.h"
+#include "cli/second_crystal_options.h"
 #include "cli/symmetry_options.h"
 #include "model/inputs.h"
 #include "model/language.h"
@@ -36,6 +37,7 @@ struct ProjectionArgs {
   bool declutter = false;
   bool overbar = false;
   CrystalArgs crystal;
+  SecondCrystalArgs second;           // a second crystal over the first
   std::string session, save_session;  // files
   Language language = Language::en;   // of the refusals
   bool language_given = false;        // by --lang
@@ -55,6 +57,8 @@ struct ProjectionSettings {
   CrystalChoice crystal;
   std::optional<Language> language;  // of the page: --lang, else the session's
   SessionData data;                  // the session's data, with --plot and --pole-figure added
+  std::optional<SecondCrystalSettings> second;
+  SecondCrystalChoice session_second;  // the session's, used unless the options give one
 };
 
 // The settings as a session: what --save-session writes.

@@ -43,6 +43,8 @@ void define_command_line(CLI::App& app, CommandLine& request) {
                      "from g, lattice constants in angstrom");
   add_data_options(*request.render, request.data);
   add_symmetry_options(*request.render, request.projection.symmetry);
+  add_second_crystal_options(*request.render, request.projection.second);
+  add_variant_options(*request.render, request.projection.second);
   add_language_option(*request.render, request.lang);
 
   request.table = app.add_subcommand(
@@ -61,6 +63,8 @@ void define_command_line(CLI::App& app, CommandLine& request) {
                      "electrons of KV kilovolts (lattice constants in angstrom; empty where "
                      "none reflects)");
   add_data_options(*request.table, request.data);
+  add_second_crystal_options(*request.table, request.projection.second);
+  add_variant_options(*request.table, request.projection.second);
   add_language_option(*request.table, request.lang);
 
   request.angle = add_angle_command(app, request.angle_args);
@@ -75,6 +79,8 @@ void define_command_line(CLI::App& app, CommandLine& request) {
   add_symmetry_commands(app, request.projection, request.symmetry);
   add_language_option(*request.symmetry.symmetry, request.lang);
   add_language_option(*request.symmetry.family, request.lang);
+  request.relationship = add_relationship_command(app, request.projection, request.json);
+  add_language_option(*request.relationship, request.lang);
 }
 
 std::optional<std::string> window_language_argument(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include "cli/cli_options.h"
 #include "cli/data_options.h"
 #include "cli/orientation_command.h"
+#include "cli/relationship_command.h"
 #include "cli/symmetry_command.h"
 #include "cli/tilt_command.h"
 
@@ -34,6 +35,7 @@ struct CommandLine {
   CLI::App* orientation = nullptr;
   CLI::App* tilt = nullptr;
   SymmetryCommands symmetry;  // `kyrenite symmetry` and `kyrenite family`
+  CLI::App* relationship = nullptr;
 };
 
 // Declares the commands and their options on `app`, storing what is parsed into `request`.

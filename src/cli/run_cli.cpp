@@ -112,7 +112,8 @@ int run_table(const CommandLine& request) {
   const bool hemisphere_column = !request.projection.hemisphere.empty();
   const std::string csv =
       overlay.empty() ? table_csv(projection.tables, request.axes, hemisphere_column,
-                                  settings.crystal.structure_factors.get(), wavelength)
+                                  settings.crystal.structure_factors.get(), wavelength,
+                                  settings.second ? &projection.second : nullptr)
                       : data_csv(overlay.files.front(),
                                  place_overlay(overlay, settings.inputs, projection.frame).front());
   const std::string target = request.output.empty() ? "-" : request.output;
@@ -210,6 +211,18 @@ int run_symmetry(const CommandLine& request) {
   return write_printed(answer.text);
 }
 
+int run_relationship(const CommandLine& request) {
+  ProjectionSettings settings;
+  if (auto problem = prepare(request.projection, settings)) return refuse_input(*problem);
+  if (!settings.second) {
+    return refuse_input(
+        "relationship: give --relationship, --parallel-planes with --parallel-directions, or "
+        "--twin");
+  }
+  return write_printed(request.json ? relationship_json(*settings.second)
+                                    : relationship_text(*settings.second));
+}
+
 int run_angle(const AngleArgs& args) {
   const AngleAnswer answer = answer_angle(args);
   if (answer.problem) return refuse_input(*answer.problem);
@@ -251,6 +264,7 @@ int run_cli(int argc, char** argv) {
   if (request.tilt->parsed()) return run_tilt(request);
   if (request.symmetry.symmetry->parsed() || request.symmetry.family->parsed())
     return run_symmetry(request);
+  if (request.relationship->parsed()) return run_relationship(request);
   return request.render->parsed() ? run_render(request, argv[0]) : run_table(request);
 }
 

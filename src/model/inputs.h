@@ -15,6 +15,7 @@ struct SpaceGroup;
 namespace kyrenite {
 
 class StructureFactors;
+struct SecondCrystal;
 
 // What the projection indices name: 面方位投影 (a plane normal) or 軸方位投影 (a direction).
 enum class DirectionKind { plane, axis };
@@ -67,6 +68,8 @@ struct ProjectionInputs {
   // Overlays: the point group's axes and mirrors; the members of a form {h k l}.
   bool symmetry = false;
   std::optional<std::array<int, 3>> family;
+  // A second crystal drawn over the first; null: none.
+  std::shared_ptr<const SecondCrystal> second;
 };
 
 }  // namespace kyrenite

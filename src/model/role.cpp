@@ -46,6 +46,8 @@ const char* role_name(Role role) {
       return "mirror";
     case Role::family:
       return "family";
+    case Role::second:
+      return "second";
   }
   return "other";
 }

@@ -28,6 +28,7 @@ enum class Role : std::uint8_t {
   symmetry,     // the point group's axes as their glyphs, and its symbol
   mirror,       // the point group's mirrors as heavy great circles
   family,       // the members of a form {h k l}
+  second,       // the second crystal's marks, labels and legend
 };
 
 // The role's name as the JSON display list and the SVG class write it.

@@ -14,8 +14,8 @@ inline constexpr const char* kTableFullMessage = "err : data too many";
 // the view frame (h a* + k b* + l c*, or u a + v b + w c), not normalised.
 struct TableEntry {
   int i = 0, j = 0, k = 0;
-  MapPoint p;  // pole_px, pole_py
-  Vec3 v;      // pole_vx, pole_vy, pole_vz
+  MapPoint p;          // pole_px, pole_py
+  Vec3 v;              // pole_vx, pole_vy, pole_vz
   bool lower = false;  // seen on the lower hemisphere, through the upper pole
 };
 
@@ -31,12 +31,14 @@ struct Tables {
 struct RecomputeReport {
   bool pole_table_full = false;
   bool axis_table_full = false;
+  bool second_table_full = false;  // the second crystal's marks
 
   // One line each, in the order they happened.
   std::vector<std::string> messages() const {
     std::vector<std::string> lines;
     if (pole_table_full) lines.emplace_back(kTableFullMessage);
     if (axis_table_full) lines.emplace_back(kTableFullMessage);
+    if (second_table_full) lines.emplace_back(kTableFullMessage);
     return lines;
   }
 };

@@ -8,6 +8,7 @@
 #include "projection/zone_traces.h"
 #include "scene/layers.h"
 #include "scene/overlays.h"
+#include "scene/second_crystal_layer.h"
 #include "scene/symmetry_overlay.h"
 #include "wulffnet/schmidt_net.h"
 
@@ -27,10 +28,12 @@ double single_precision(double value) {
 }  // namespace
 
 Projection recompute(const ProjectionInputs& inputs) {
-  Projection result{build_view_frame(inputs), {}, {}};
+  Projection result{build_view_frame(inputs), {}, {}, {}};
   result.report.pole_table_full =
       fill_plane_poles(inputs, result.frame, result.tables) == Fill::full;
   result.report.axis_table_full = fill_zone_axes(inputs, result.frame, result.tables) == Fill::full;
+  result.report.second_table_full =
+      fill_second_crystal(inputs, result.frame, result.second) == Fill::full;
   return result;
 }
 
@@ -47,6 +50,9 @@ void draw_canvas(const Projection& projection, const ProjectionInputs& inputs, c
   if (!projection.report.axis_table_full) {
     draw_zone_traces(projection.tables, is_hexagonal(inputs.cell), limit_r, display,
                      inputs.projection, inputs.hemisphere);
+  }
+  draw_second_crystal(display, projection.second, inputs);
+  if (!projection.report.axis_table_full) {
     canvas.FontSize = kTraceFontSize;
     canvas.CurrentX = kTraceEndX;
     canvas.CurrentY = kTraceEndY;

@@ -5,6 +5,7 @@
 #include "model/net_style.h"
 #include "model/surface.h"
 #include "model/tables.h"
+#include "projection/second_crystal.h"
 
 namespace kyrenite {
 
@@ -13,6 +14,7 @@ struct Projection {
   ViewFrame frame;
   Tables tables;
   RecomputeReport report;
+  SecondTables second = {};  // crystal B's marks, when a second crystal is drawn
 };
 
 // Recomputes the projection: the view frame, the pole and axis tables and the zone list. Draws

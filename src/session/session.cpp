@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "model/constants.h"
+#include "session/second_crystal_session.h"
 #include "session/session_data_json.h"
 #include "session/session_overlays.h"
 
@@ -307,6 +308,7 @@ std::string write_session(const Session& s) {
   // The overlays are kept only when on, so a session without them reads as before.
   if (in.symmetry) document["symmetry"] = true;
   if (in.family) document["family"] = *in.family;
+  if (s.second.on) document["second_crystal"] = second_crystal_json(s.second);
   // A path in another encoding must not stop the save: bytes that are not UTF-8 are replaced.
   return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -359,6 +361,7 @@ std::variant<Session, SessionProblem> read_session(std::string_view text, const 
   if (data != document.end()) {
     if (auto problem = read_data_document(*data, session.data)) return *problem;
   }
+  if (auto problem = read_second_crystal(document, session.second)) return *problem;
   return session;
 }
 

@@ -10,6 +10,7 @@
 #include "model/language.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
+#include "model/second_crystal_choice.h"
 #include "session/session_data.h"
 
 namespace kyrenite {
@@ -26,10 +27,11 @@ struct Session {
   std::string crystal_file, crystal_block, space_group;
   std::optional<Language> language;  // of the window; none: whichever it speaks
   HolderSettings holder;
-  HolderTilt holder_tilt;     // the readings the picture was tilted to
-  bool holder_reach = false;  // the holder's reach drawn over the picture
-  std::string intensity;      // the structure factors shown: "xray", "electron" or ""
-  SessionData data;           // the user's own data on the picture
+  HolderTilt holder_tilt;      // the readings the picture was tilted to
+  bool holder_reach = false;   // the holder's reach drawn over the picture
+  std::string intensity;       // the structure factors shown: "xray", "electron" or ""
+  SessionData data;            // the user's own data on the picture
+  SecondCrystalChoice second;  // kept only while on
 };
 
 // Why a session file was refused: the key at fault (empty when the whole file is) and a message

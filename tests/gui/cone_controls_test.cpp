@@ -8,7 +8,7 @@
 #include "app/stereogram_form.h"
 #include "app/tools_dock.h"
 #include "control_clicks.h"
-#include "mark_menu_clicks.h"
+#include "mark_menu.h"
 
 using namespace kyrenite;
 using kyrenite::testing::open_main_screen;
@@ -36,7 +36,7 @@ void show_cube(StereogramForm& window) {
 
 // Chooses Cone… in the menu of the mark of `target` and enters `angle` in the dialog it opens.
 void cone_from_menu(StereogramForm& window, const IndexedVector& target, double angle) {
-  QVERIFY(kyrenite::testing::choose_from_mark_menu(window, target, "cone_action"));
+  QVERIFY(kyrenite::testing::choose_in_mark_menu(window, target, "cone_action"));
   auto* dialog = window.findChild<QInputDialog*>("cone_dialog");
   QVERIFY(dialog);
   dialog->setDoubleValue(angle);

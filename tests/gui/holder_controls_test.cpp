@@ -13,12 +13,11 @@
 #include "app/tools_dock.h"
 #include "control_clicks.h"
 #include "geometry/view_orientation.h"
-#include "mark_menu_clicks.h"
+#include "mark_menu.h"
 #include "projection/mark_hit.h"
 #include "projection/plot_coordinates.h"
 
 using namespace kyrenite;
-using kyrenite::testing::choose_in_mark_menu;
 using kyrenite::testing::open_main_screen;
 
 namespace {
@@ -138,7 +137,7 @@ class HolderControlsTest : public QObject {
     StereogramForm window;
     show_identity(window);
     const IndexedVector target{DirectionKind::plane, {0, 1, 1}};
-    QVERIFY(kyrenite::testing::choose_from_mark_menu(window, target, "tilt_here_action"));
+    QVERIFY(kyrenite::testing::choose_in_mark_menu(window, target, "tilt_here_action"));
     QVERIFY(along(centre_direction(window), {0, 1, 1}));
     // The right click opened the menu instead of picking.
     QVERIFY(window.state().pointed_view.approx(Vec3(0, 0, 0), 0));
