@@ -62,7 +62,7 @@ void DragControls::draw_frame() {
 
   pick_ = turn_view_vector(pick_, right, down);
   s.pointed = picked_map_point(s.inputs.projection, s.inputs.hemisphere, pick_);
-  window_.show_orientation({*turned, true});
+  window_.show_orientation({*turned, true, std::nullopt});  // the holder reads as before
   // The pick's mark goes with the crystal instead of being wiped by the redraw.
   if (s.fMouseDown) draw_pick(s.pick_mode, window_.canvas_list(), s.inputs.map_diameter, s.pointed);
   window_.canvas().update();

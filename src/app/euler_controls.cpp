@@ -73,7 +73,7 @@ void EulerControls::on_entered(const Mat33& g) {
   const auto view = view_for_orientation(build_view_frame(s.inputs).incident(), g);
   if (!view) return;
   if (s.computed()) s.history.record(s.orientation());
-  window_.show_orientation({*view, true});
+  window_.show_orientation({*view, true, std::nullopt});  // the holder reads as before
 }
 
 }  // namespace kyrenite
