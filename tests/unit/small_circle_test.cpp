@@ -25,7 +25,7 @@ TEST(EqualAngleCircle, CentreAndRadiusFollowTheClosedForm) {
   const EqualAngleCircle swapped = equal_angle_circle(135 * kDegree, 60 * kDegree);
   EXPECT_LT(swapped.radius, 0);
   // The images of the circle's two points in the pole's plane, at θ − ψ and θ + ψ, bound it.
-  for (const auto [theta, psi] : {std::pair{60.0, 40.0}, {20.0, 10.0}, {135.0, 60.0}}) {
+  for (const auto& [theta, psi] : {std::pair{60.0, 40.0}, {20.0, 10.0}, {135.0, 60.0}}) {
     const EqualAngleCircle e = equal_angle_circle(theta * kDegree, psi * kDegree);
     const double near = std::tan((theta - psi) * kDegree / 2);
     const double far = std::tan((theta + psi) * kDegree / 2);
@@ -196,7 +196,9 @@ TEST_P(DrawnCone, TheFarSideIsDashedOnlyWhereBothHalvesAreDrawn) {
   const Hemisphere hemisphere = std::get<2>(GetParam());
   const int style = view.canvas.DrawStyle;
   for (const DisplayItem& item : drawn) {
-    if (hemisphere != Hemisphere::both) EXPECT_EQ(item.style, style);
+    if (hemisphere != Hemisphere::both) {
+      EXPECT_EQ(item.style, style);
+    }
   }
   EXPECT_EQ(view.canvas.DrawStyle, style);
 }
