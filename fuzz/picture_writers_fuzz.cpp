@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -53,7 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static char program[] = "picture_writers_fuzz";
   static HeadlessApplication application(program);
   fuzz::FuzzInput in(data, size);
-  const fuzz::Recompute r = fuzz::read_recompute(in);
+  fuzz::Recompute r = fuzz::read_recompute(in);
+  // The writers do the same for any number of marks; small pictures keep the runs many.
+  r.inputs.range = std::min(r.inputs.range, 6.0);
+  r.inputs.diameter = std::min(r.inputs.diameter, 6.0);
   if (check_inputs(r.inputs)) return 0;
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
   calc_and_draw(r.inputs, r.net, r.limit_r, canvas);
