@@ -27,7 +27,7 @@ QString help_text() {
       "<li>ホイール: 指した点を中心に拡大・縮小</li>"
       "</ul>"
       "<h3>キー</h3>"
-      "<table>"
+      "<table cellspacing=\"6\">"
       "<tr><td>← → ↑ ↓</td><td>5° ずつ傾ける</td></tr>"
       "<tr><td>Ctrl+Z / Ctrl+Shift+Z</td><td>前の向き / 次の向き</td></tr>"
       "<tr><td>Ctrl++ / Ctrl+- / Ctrl+0</td><td>拡大 / 縮小 / 図の全体</td></tr>"
