@@ -134,7 +134,7 @@ class NewUserTest : public QObject {
     open_main_screen(window);
     enter_hexagonal_cell(window);
     type_into(window, "jhex", "1", true);  // with h = 1, k = 0 the rule asks for -1
-    QVERIFY(message(window).contains("−(h+k)"));
+    QVERIFY(message(window).contains("-(h+k) = -1"));
     QCOMPARE(window.state().inputs.direction.x, 1.0);
     QCOMPARE(window.state().inputs.direction.z, 0.0);
   }
