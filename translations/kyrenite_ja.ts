@@ -240,6 +240,10 @@
     <context>
         <name>kyrenite::PrintAction</name>
         <message>
+            <source>印刷したページは入力欄の値で計算し直したものです。画面の図はまだ描き直していません</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>印刷できませんでした。プリンターまたは出力先のファイルを確かめてください</source>
             <translation type="unfinished" />
         </message>
@@ -613,6 +617,245 @@
         </message>
         <message>
             <source>鏡映面 %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>tips</name>
+        <message>
+            <source>格子定数（長さの単位は自由、比だけが効きます）。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>軸間角（度）。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>投影方位の指数：面方位投影では面 (h k l)、軸方位投影では方向 [u v w]。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>四指数の投影方位。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指数を 1 ずつ増減して描き直します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>投影図の直径 (cm)、最大 20。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>探索範囲 N：h² + k² + l² ≤ N² の指数を描きます（最大 20）。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>対称表示機能が on のときのベクトルの長さの上限（基本ベクトルの長さの倍数、最大 20）。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ベクトルの長さを探索直径で制限します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ベクトルの長さを探索範囲の 10 倍で制限します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指数は面 (h k l)：その法線を中心に置きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指数は格子の方向 [u v w]：それを中心に置きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>面の極を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>晶帯軸を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>入力欄の値で投影図を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>見出しと投影図を 1 ページ印刷します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷する図の中心、プリンター定数、ラベルの大きさ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>終了します（何も保存しません）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選んだ点が中心の真上に来るように図を回します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は上へ動きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は下へ動きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は左へ動きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は右へ動きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>方位指定：クリックすると最も近い晶帯軸を選びます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>自由回転：クリックした点そのものを選びます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>画面の指数ラベルの大きさ (pt)。次に描くときから使います</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ラベルを重ならない位置に置き、置けないものは省きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>負の指数を数字の上の線で書きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ステレオ投影（等角、ウルフネット）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>等積投影（ランベルト、シュミットネット）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上半球を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下半球を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>両半球を描きます：上半球の印は塗り、下半球は白抜き</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ウルフネットを表示・非表示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ネットの線の間隔・色・太さ・線種</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>この設定でネットを描き直します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太線の間隔（度）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>細線の間隔（度）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太線の色</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>細線の色</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太線の太さ（印刷の線幅）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>細線の太さ（印刷の線幅）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太線の線種（画面）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>細線の線種（画面）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>この設定のまま閉じます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>プリンター定数 (twip)：半径がこれより大きい円は線分をつないで描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷する図の中心 X：用紙の左端から (twip、567 twip ≈ 1 cm)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷する図の中心 Y：用紙の上端から (twip、567 twip ≈ 1 cm)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷する指数ラベルの大きさ (pt)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>結晶ファイル (CIF) を開きます (Ctrl+O)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::PictureCurrency</name>
+        <message>
+            <source>図は入力欄の値と異なります。「計算」で描き直します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>入力欄の値を変えたあと、まだ描き直していません。保存とコピーは画面の図のまま、印刷は入力欄の値で計算し直します</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::CrystalControls</name>
+        <message>
+            <source>入力した格子は %1 の格子と合わないため、結晶名と空間群を外しました</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::PrinterControls</name>
+        <message>
+            <source>取消</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>開いたときの設定に戻して閉じます</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::OrientationControls</name>
+        <message>
+            <source>最後に入力した、または「計算」で描いた向きに戻し、面内の回転をなくします</source>
             <translation type="unfinished" />
         </message>
     </context>
