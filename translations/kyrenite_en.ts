@@ -962,12 +962,12 @@
     <context>
         <name>kyrenite::PictureCurrency</name>
         <message>
-            <source>図は入力欄の値と異なります。「計算」で描き直します</source>
-            <translation>Out of date: the boxes differ from this picture. Press Draw to redraw</translation>
+            <source>図が古い：「計算」で描き直し</source>
+            <translation>Out of date: press Draw</translation>
         </message>
         <message>
-            <source>入力欄の値を変えたあと、まだ描き直していません。保存とコピーは画面の図のまま、印刷は入力欄の値で計算し直します</source>
-            <translation>Values were changed since this picture was drawn. Saving writes the picture as shown; printing computes the page again from the boxes</translation>
+            <source>入力欄の値はこの図を描いた値と異なります。図を保存すると画面の図のまま、印刷すると入力欄の値で計算し直したページになります</source>
+            <translation>The values in the boxes differ from those this picture was drawn from. Save picture writes the picture as shown; Print computes its page again from the boxes</translation>
         </message>
     </context>
     <context>

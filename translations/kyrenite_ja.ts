@@ -826,11 +826,11 @@
     <context>
         <name>kyrenite::PictureCurrency</name>
         <message>
-            <source>図は入力欄の値と異なります。「計算」で描き直します</source>
+            <source>図が古い：「計算」で描き直し</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>入力欄の値を変えたあと、まだ描き直していません。保存とコピーは画面の図のまま、印刷は入力欄の値で計算し直します</source>
+            <source>入力欄の値はこの図を描いた値と異なります。図を保存すると画面の図のまま、印刷すると入力欄の値で計算し直したページになります</source>
             <translation type="unfinished" />
         </message>
     </context>

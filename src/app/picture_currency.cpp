@@ -72,10 +72,10 @@ PictureCurrency::PictureCurrency(StereogramForm& window) : QObject(&window), win
 }
 
 void PictureCurrency::name_notice() {
-  notice_->setText(tr("図は入力欄の値と異なります。「計算」で描き直します"));
+  notice_->setText(tr("図が古い：「計算」で描き直し"));
   notice_->setToolTip(
-      tr("入力欄の値を変えたあと、まだ描き直していません。保存とコピーは画面の図のまま、"
-         "印刷は入力欄の値で計算し直します"));
+      tr("入力欄の値はこの図を描いた値と異なります。図を保存すると画面の図のまま、"
+         "印刷すると入力欄の値で計算し直したページになります"));
   notice_->adjustSize();
 }
 

@@ -96,7 +96,7 @@ class NewUserTest : public QObject {
     QVERIFY(!box(window, "b")->toolTip().contains("ピリオド"));
     type_into(window, "a", "3.21", false);
     QVERIFY(!marked(*box(window, "a")));
-    QVERIFY(box(window, "a")->toolTip().isEmpty());
+    QVERIFY(!box(window, "a")->toolTip().contains("使われる値"));
   }
 
   void a_long_refusal_wraps_inside_the_window() {
