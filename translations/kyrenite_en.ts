@@ -275,6 +275,10 @@
             <source>印刷…</source>
             <translation>Print…</translation>
         </message>
+        <message>
+            <source>印刷したページは入力欄の値で計算し直したものです。画面の図はまだ描き直していません</source>
+            <translation>The printed page was computed again from the values in the boxes; the picture on screen has not been redrawn yet</translation>
+        </message>
     </context>
     <context>
         <name>kyrenite::RotationControls</name>
@@ -409,12 +413,20 @@
             <source>CIF (*.cif *.CIF);;すべてのファイル (*)</source>
             <translation>CIF (*.cif *.CIF);;All files (*)</translation>
         </message>
+        <message>
+            <source>入力した格子は %1 の格子と合わないため、結晶名と空間群を外しました</source>
+            <translation>The cell typed no longer matches %1: its name and space group were dropped</translation>
+        </message>
     </context>
     <context>
         <name>kyrenite::OrientationControls</name>
         <message>
             <source>h k l の向きに戻し、面内の回転をなくします</source>
             <translation>Back to the h k l direction, with no in-plane turn</translation>
+        </message>
+        <message>
+            <source>最後に入力した、または「計算」で描いた向きに戻し、面内の回転をなくします</source>
+            <translation>Back to the direction last typed or drawn with Draw, with no in-plane turn</translation>
         </message>
     </context>
     <context>
@@ -774,8 +786,8 @@
     <context>
         <name>kyrenite::HelpAction</name>
         <message>
-            <source>&lt;h3&gt;ステレオ投影図を描く&lt;/h3&gt;&lt;p&gt;格子定数 a b c α β γ と投影の向き（面 (h k l) の法線か方向 [u v w]）を入れて「計算」を押すと、探索範囲の面の極か晶帯軸をラベル付きで描きます。箱の値は Enter で確定します。ファイル ▸ 開く… (Ctrl+O) で CIF を開くと格子と空間群が入ります。表示 ▸ ツール (Ctrl+T) で試料ホルダー、強度、円錐、データ、対称、第二の結晶を使えます。&lt;/p&gt;&lt;h3&gt;マウス&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;マークの上に置く: 指数、中心からの角度、面間隔を表示&lt;/li&gt;&lt;li&gt;Ctrl+クリックで 2 つのマーク: その間の角度と共通の晶帯（Esc で消す）&lt;/li&gt;&lt;li&gt;右ボタンでドラッグ: 結晶を回す&lt;/li&gt;&lt;li&gt;マークを右クリック: そのマークのメニュー（ここへ傾ける、円錐…）&lt;/li&gt;&lt;li&gt;ホイール: 指した点を中心に拡大・縮小&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;キー&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;← → ↑ ↓&lt;/td&gt;&lt;td&gt;5° ずつ傾ける&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;前の向き / 次の向き&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/td&gt;&lt;td&gt;拡大 / 縮小 / 図の全体&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;図を保存&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+C&lt;/td&gt;&lt;td&gt;表をコピー&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;印刷&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;向きを Euler 角と行列で&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+T&lt;/td&gt;&lt;td&gt;ツール&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;このヘルプ&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;コマンドラインでも使えます: &lt;code&gt;kyrenite --help&lt;/code&gt;、&lt;code&gt;man kyrenite&lt;/code&gt;。&lt;/p&gt;</source>
-            <translation>&lt;h3&gt;Drawing a stereogram&lt;/h3&gt;&lt;p&gt;Type the lattice constants a b c α β γ and the projection direction (the normal of a plane (h k l) or a direction [u v w]) and press "Draw": every plane pole or zone axis within the search range is drawn, labelled. Enter confirms a box's value. File ▸ Open… (Ctrl+O) opens a CIF, which fills in the cell and the space group. View ▸ Tools (Ctrl+T) holds the specimen holder, intensities, cones, data, symmetry and a second crystal.&lt;/p&gt;&lt;h3&gt;Mouse&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Over a mark: its indices, its angle from the centre and its spacing&lt;/li&gt;&lt;li&gt;Ctrl+click two marks: the angle between them and their common zone (Esc clears)&lt;/li&gt;&lt;li&gt;Drag with the right button: turn the crystal&lt;/li&gt;&lt;li&gt;Right click on a mark: its menu (Tilt here, Cone…)&lt;/li&gt;&lt;li&gt;Wheel: zoom in and out about the point under the pointer&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;← → ↑ ↓&lt;/td&gt;&lt;td&gt;tilt by 5°&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;previous / next orientation&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/td&gt;&lt;td&gt;zoom in / zoom out / whole picture&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;save the picture&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+C&lt;/td&gt;&lt;td&gt;copy the table&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;print&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;the orientation as Euler angles and a matrix&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+T&lt;/td&gt;&lt;td&gt;tools&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Everything is also on the command line: &lt;code&gt;kyrenite --help&lt;/code&gt;, &lt;code&gt;man kyrenite&lt;/code&gt;.&lt;/p&gt;</translation>
+            <source>&lt;h3&gt;ステレオ投影図を描く&lt;/h3&gt;&lt;p&gt;格子定数 a b c α β γ と投影の向き（面 (h k l) の法線か方向 [u v w]）を入れて「計算」を押すと、探索範囲の面の極か晶帯軸をラベル付きで描きます。箱の値は Enter で確定します。ファイル ▸ 開く… (Ctrl+O) で CIF を開くと格子と空間群が入ります。表示 ▸ ツール (Ctrl+T) で試料ホルダー、強度、円錐、データ、対称、第二の結晶を使えます。&lt;/p&gt;&lt;h3&gt;マウス&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;マークの上に置く: 指数、中心からの角度、面間隔を表示&lt;/li&gt;&lt;li&gt;Ctrl+クリックで 2 つのマーク: その間の角度と共通の晶帯（Esc で消す）&lt;/li&gt;&lt;li&gt;右ボタンでドラッグ: 結晶を回す&lt;/li&gt;&lt;li&gt;マークを右クリック: そのマークのメニュー（ここへ傾ける、円錐…）&lt;/li&gt;&lt;li&gt;ホイール: 指した点を中心に拡大・縮小&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;キー&lt;/h3&gt;&lt;table cellspacing="6"&gt;&lt;tr&gt;&lt;td&gt;← → ↑ ↓&lt;/td&gt;&lt;td&gt;5° ずつ傾ける&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;前の向き / 次の向き&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/td&gt;&lt;td&gt;拡大 / 縮小 / 図の全体&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;図を保存&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+C&lt;/td&gt;&lt;td&gt;表をコピー&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;印刷&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;向きを Euler 角と行列で&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+T&lt;/td&gt;&lt;td&gt;ツール&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;このヘルプ&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;コマンドラインでも使えます: &lt;code&gt;kyrenite --help&lt;/code&gt;、&lt;code&gt;man kyrenite&lt;/code&gt;。&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Drawing a stereogram&lt;/h3&gt;&lt;p&gt;Type the lattice constants a b c α β γ and the projection direction (the normal of a plane (h k l) or a direction [u v w]) and press "Draw": every plane pole or zone axis within the search range is drawn, labelled. Enter confirms a box's value. File ▸ Open… (Ctrl+O) opens a CIF, which fills in the cell and the space group. View ▸ Tools (Ctrl+T) holds the specimen holder, intensities, cones, data, symmetry and a second crystal.&lt;/p&gt;&lt;h3&gt;Mouse&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Over a mark: its indices, its angle from the centre and its spacing&lt;/li&gt;&lt;li&gt;Ctrl+click two marks: the angle between them and their common zone (Esc clears)&lt;/li&gt;&lt;li&gt;Drag with the right button: turn the crystal&lt;/li&gt;&lt;li&gt;Right click on a mark: its menu (Tilt here, Cone…)&lt;/li&gt;&lt;li&gt;Wheel: zoom in and out about the point under the pointer&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing="6"&gt;&lt;tr&gt;&lt;td&gt;← → ↑ ↓&lt;/td&gt;&lt;td&gt;tilt by 5°&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;previous / next orientation&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/td&gt;&lt;td&gt;zoom in / zoom out / whole picture&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;save the picture&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+C&lt;/td&gt;&lt;td&gt;copy the table&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;print&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;the orientation as Euler angles and a matrix&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+T&lt;/td&gt;&lt;td&gt;tools&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Everything is also on the command line: &lt;code&gt;kyrenite --help&lt;/code&gt;, &lt;code&gt;man kyrenite&lt;/code&gt;.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>ヘルプ</source>
@@ -799,6 +811,231 @@
         <message>
             <source>図の全体</source>
             <translation>Whole picture</translation>
+        </message>
+    </context>
+    <context>
+        <name>tips</name>
+        <message>
+            <source>格子定数（長さの単位は自由、比だけが効きます）。Enter で確定</source>
+            <translation>Lattice constant (any length unit; only the ratios matter). Confirm with Enter</translation>
+        </message>
+        <message>
+            <source>軸間角（度）。Enter で確定</source>
+            <translation>Interaxial angle in degrees. Confirm with Enter</translation>
+        </message>
+        <message>
+            <source>投影方位の指数：面方位投影では面 (h k l)、軸方位投影では方向 [u v w]。Enter で確定</source>
+            <translation>Index of the projection direction: the plane (h k l) under Plane, the direction [u v w] under Axis. Confirm with Enter</translation>
+        </message>
+        <message>
+            <source>四指数の投影方位。Enter で確定</source>
+            <translation>The projection direction in four indices. Confirm with Enter</translation>
+        </message>
+        <message>
+            <source>指数を 1 ずつ増減して描き直します</source>
+            <translation>Steps the index by 1 and redraws</translation>
+        </message>
+        <message>
+            <source>投影図の直径 (cm)、最大 20。Enter で確定</source>
+            <translation>Diameter of the projection in cm, at most 20. Confirm with Enter</translation>
+        </message>
+        <message>
+            <source>探索範囲 N：h² + k² + l² ≤ N² の指数を描きます（最大 20）。Enter で確定</source>
+            <translation>Search range N: indices with h² + k² + l² ≤ N² are drawn (at most 20). Confirm with Enter</translation>
+        </message>
+        <message>
+            <source>対称表示機能が on のときのベクトルの長さの上限（基本ベクトルの長さの倍数、最大 20）。Enter で確定</source>
+            <translation>With Symmetric on: the longest vector drawn, as a multiple of the basis vectors' lengths (at most 20). Confirm with Enter</translation>
+        </message>
+        <message>
+            <source>ベクトルの長さを探索直径で制限します</source>
+            <translation>Bound the vectors' length by the search diameter</translation>
+        </message>
+        <message>
+            <source>ベクトルの長さを探索範囲の 10 倍で制限します</source>
+            <translation>Bound the vectors' length by ten times the search range</translation>
+        </message>
+        <message>
+            <source>指数は面 (h k l)：その法線を中心に置きます</source>
+            <translation>The indices name a plane (h k l): its normal is put at the centre</translation>
+        </message>
+        <message>
+            <source>指数は格子の方向 [u v w]：それを中心に置きます</source>
+            <translation>The indices name a lattice direction [u v w]: it is put at the centre</translation>
+        </message>
+        <message>
+            <source>面の極を描きます</source>
+            <translation>Draw the plane poles</translation>
+        </message>
+        <message>
+            <source>晶帯軸を描きます</source>
+            <translation>Draw the zone axes</translation>
+        </message>
+        <message>
+            <source>入力欄の値で投影図を描きます</source>
+            <translation>Draw the projection from the values in the boxes</translation>
+        </message>
+        <message>
+            <source>見出しと投影図を 1 ページ印刷します</source>
+            <translation>Print one page: the header and the projection</translation>
+        </message>
+        <message>
+            <source>印刷する図の中心、プリンター定数、ラベルの大きさ</source>
+            <translation>The printed projection's centre, the printer constant and the label size</translation>
+        </message>
+        <message>
+            <source>終了します（何も保存しません）</source>
+            <translation>Quit (nothing is saved)</translation>
+        </message>
+        <message>
+            <source>選んだ点が中心の真上に来るように図を回します</source>
+            <translation>Turn the picture so that the picked point stands straight above the centre</translation>
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は上へ動きます</source>
+            <translation>Tilt by about 5°: the picture moves up</translation>
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は下へ動きます</source>
+            <translation>Tilt by about 5°: the picture moves down</translation>
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は左へ動きます</source>
+            <translation>Tilt by about 5°: the picture moves left</translation>
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は右へ動きます</source>
+            <translation>Tilt by about 5°: the picture moves right</translation>
+        </message>
+        <message>
+            <source>方位指定：クリックすると最も近い晶帯軸を選びます</source>
+            <translation>Axis: a click on the picture picks the nearest zone axis</translation>
+        </message>
+        <message>
+            <source>自由回転：クリックした点そのものを選びます</source>
+            <translation>Free: a click on the picture picks the point itself</translation>
+        </message>
+        <message>
+            <source>画面の指数ラベルの大きさ (pt)。次に描くときから使います</source>
+            <translation>Size of the index labels on screen (pt), used from the next drawing</translation>
+        </message>
+        <message>
+            <source>ラベルを重ならない位置に置き、置けないものは省きます</source>
+            <translation>Place the labels where they do not overlap; leave out those that find no room</translation>
+        </message>
+        <message>
+            <source>負の指数を数字の上の線で書きます</source>
+            <translation>Write negative indices with a bar over the digit</translation>
+        </message>
+        <message>
+            <source>ステレオ投影（等角、ウルフネット）</source>
+            <translation>Stereographic projection (equal-angle, Wulff net)</translation>
+        </message>
+        <message>
+            <source>等積投影（ランベルト、シュミットネット）</source>
+            <translation>Equal-area projection (Lambert, Schmidt net)</translation>
+        </message>
+        <message>
+            <source>上半球を描きます</source>
+            <translation>Draw the upper hemisphere</translation>
+        </message>
+        <message>
+            <source>下半球を描きます</source>
+            <translation>Draw the lower hemisphere</translation>
+        </message>
+        <message>
+            <source>両半球を描きます：上半球の印は塗り、下半球は白抜き</source>
+            <translation>Draw both hemispheres: upper marks filled, lower ones open</translation>
+        </message>
+        <message>
+            <source>ウルフネットを表示・非表示</source>
+            <translation>Show or hide the Wulff net</translation>
+        </message>
+        <message>
+            <source>ネットの線の間隔・色・太さ・線種</source>
+            <translation>Spacing, colour, width and style of the net's lines</translation>
+        </message>
+        <message>
+            <source>この設定でネットを描き直します</source>
+            <translation>Redraw the net with these settings</translation>
+        </message>
+        <message>
+            <source>太線の間隔（度）</source>
+            <translation>Spacing of the thick lines (degrees)</translation>
+        </message>
+        <message>
+            <source>細線の間隔（度）</source>
+            <translation>Spacing of the thin lines (degrees)</translation>
+        </message>
+        <message>
+            <source>太線の色</source>
+            <translation>Colour of the thick lines</translation>
+        </message>
+        <message>
+            <source>細線の色</source>
+            <translation>Colour of the thin lines</translation>
+        </message>
+        <message>
+            <source>太線の太さ（印刷の線幅）</source>
+            <translation>Width of the thick lines (on paper)</translation>
+        </message>
+        <message>
+            <source>細線の太さ（印刷の線幅）</source>
+            <translation>Width of the thin lines (on paper)</translation>
+        </message>
+        <message>
+            <source>太線の線種（画面）</source>
+            <translation>Style of the thick lines (on screen)</translation>
+        </message>
+        <message>
+            <source>細線の線種（画面）</source>
+            <translation>Style of the thin lines (on screen)</translation>
+        </message>
+        <message>
+            <source>この設定のまま閉じます</source>
+            <translation>Close, keeping these settings</translation>
+        </message>
+        <message>
+            <source>プリンター定数 (twip)：半径がこれより大きい円は線分をつないで描きます</source>
+            <translation>Printer constant (twips): circles of a larger radius are drawn as chains of segments</translation>
+        </message>
+        <message>
+            <source>印刷する図の中心 X：用紙の左端から (twip、567 twip ≈ 1 cm)</source>
+            <translation>Printed centre X, from the paper's left edge (twips; 567 twips ≈ 1 cm)</translation>
+        </message>
+        <message>
+            <source>印刷する図の中心 Y：用紙の上端から (twip、567 twip ≈ 1 cm)</source>
+            <translation>Printed centre Y, from the paper's top edge (twips; 567 twips ≈ 1 cm)</translation>
+        </message>
+        <message>
+            <source>印刷する指数ラベルの大きさ (pt)</source>
+            <translation>Size of the printed index labels (pt)</translation>
+        </message>
+        <message>
+            <source>結晶ファイル (CIF) を開きます (Ctrl+O)</source>
+            <translation>Open a crystal file (CIF) (Ctrl+O)</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::PictureCurrency</name>
+        <message>
+            <source>図が古い：「計算」で描き直し</source>
+            <translation>Out of date: press Draw</translation>
+        </message>
+        <message>
+            <source>入力欄の値はこの図を描いた値と異なります。図を保存すると画面の図のまま、印刷すると入力欄の値で計算し直したページになります</source>
+            <translation>The values in the boxes differ from those this picture was drawn from. Save picture writes the picture as shown; Print computes its page again from the boxes</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::PrinterControls</name>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>開いたときの設定に戻して閉じます</source>
+            <translation>Close, restoring the settings as they were when the panel opened</translation>
         </message>
     </context>
 </TS>

@@ -251,6 +251,10 @@
             <source>印刷…</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>印刷したページは入力欄の値で計算し直したものです。画面の図はまだ描き直していません</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>kyrenite::RotationControls</name>
@@ -642,7 +646,7 @@
     <context>
         <name>kyrenite::HelpAction</name>
         <message>
-            <source>&lt;h3&gt;ステレオ投影図を描く&lt;/h3&gt;&lt;p&gt;格子定数 a b c α β γ と投影の向き（面 (h k l) の法線か方向 [u v w]）を入れて「計算」を押すと、探索範囲の面の極か晶帯軸をラベル付きで描きます。箱の値は Enter で確定します。ファイル ▸ 開く… (Ctrl+O) で CIF を開くと格子と空間群が入ります。表示 ▸ ツール (Ctrl+T) で試料ホルダー、強度、円錐、データ、対称、第二の結晶を使えます。&lt;/p&gt;&lt;h3&gt;マウス&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;マークの上に置く: 指数、中心からの角度、面間隔を表示&lt;/li&gt;&lt;li&gt;Ctrl+クリックで 2 つのマーク: その間の角度と共通の晶帯（Esc で消す）&lt;/li&gt;&lt;li&gt;右ボタンでドラッグ: 結晶を回す&lt;/li&gt;&lt;li&gt;マークを右クリック: そのマークのメニュー（ここへ傾ける、円錐…）&lt;/li&gt;&lt;li&gt;ホイール: 指した点を中心に拡大・縮小&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;キー&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;← → ↑ ↓&lt;/td&gt;&lt;td&gt;5° ずつ傾ける&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;前の向き / 次の向き&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/td&gt;&lt;td&gt;拡大 / 縮小 / 図の全体&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;図を保存&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+C&lt;/td&gt;&lt;td&gt;表をコピー&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;印刷&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;向きを Euler 角と行列で&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+T&lt;/td&gt;&lt;td&gt;ツール&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;このヘルプ&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;コマンドラインでも使えます: &lt;code&gt;kyrenite --help&lt;/code&gt;、&lt;code&gt;man kyrenite&lt;/code&gt;。&lt;/p&gt;</source>
+            <source>&lt;h3&gt;ステレオ投影図を描く&lt;/h3&gt;&lt;p&gt;格子定数 a b c α β γ と投影の向き（面 (h k l) の法線か方向 [u v w]）を入れて「計算」を押すと、探索範囲の面の極か晶帯軸をラベル付きで描きます。箱の値は Enter で確定します。ファイル ▸ 開く… (Ctrl+O) で CIF を開くと格子と空間群が入ります。表示 ▸ ツール (Ctrl+T) で試料ホルダー、強度、円錐、データ、対称、第二の結晶を使えます。&lt;/p&gt;&lt;h3&gt;マウス&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;マークの上に置く: 指数、中心からの角度、面間隔を表示&lt;/li&gt;&lt;li&gt;Ctrl+クリックで 2 つのマーク: その間の角度と共通の晶帯（Esc で消す）&lt;/li&gt;&lt;li&gt;右ボタンでドラッグ: 結晶を回す&lt;/li&gt;&lt;li&gt;マークを右クリック: そのマークのメニュー（ここへ傾ける、円錐…）&lt;/li&gt;&lt;li&gt;ホイール: 指した点を中心に拡大・縮小&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;キー&lt;/h3&gt;&lt;table cellspacing="6"&gt;&lt;tr&gt;&lt;td&gt;← → ↑ ↓&lt;/td&gt;&lt;td&gt;5° ずつ傾ける&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;前の向き / 次の向き&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/td&gt;&lt;td&gt;拡大 / 縮小 / 図の全体&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;図を保存&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+C&lt;/td&gt;&lt;td&gt;表をコピー&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;印刷&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;向きを Euler 角と行列で&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+T&lt;/td&gt;&lt;td&gt;ツール&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;このヘルプ&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;コマンドラインでも使えます: &lt;code&gt;kyrenite --help&lt;/code&gt;、&lt;code&gt;man kyrenite&lt;/code&gt;。&lt;/p&gt;</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -666,6 +670,245 @@
         </message>
         <message>
             <source>図の全体</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>tips</name>
+        <message>
+            <source>格子定数（長さの単位は自由、比だけが効きます）。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>軸間角（度）。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>投影方位の指数：面方位投影では面 (h k l)、軸方位投影では方向 [u v w]。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>四指数の投影方位。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指数を 1 ずつ増減して描き直します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>投影図の直径 (cm)、最大 20。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>探索範囲 N：h² + k² + l² ≤ N² の指数を描きます（最大 20）。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>対称表示機能が on のときのベクトルの長さの上限（基本ベクトルの長さの倍数、最大 20）。Enter で確定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ベクトルの長さを探索直径で制限します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ベクトルの長さを探索範囲の 10 倍で制限します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指数は面 (h k l)：その法線を中心に置きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>指数は格子の方向 [u v w]：それを中心に置きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>面の極を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>晶帯軸を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>入力欄の値で投影図を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>見出しと投影図を 1 ページ印刷します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷する図の中心、プリンター定数、ラベルの大きさ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>終了します（何も保存しません）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>選んだ点が中心の真上に来るように図を回します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は上へ動きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は下へ動きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は左へ動きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>約 5° 傾けます：図は右へ動きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>方位指定：クリックすると最も近い晶帯軸を選びます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>自由回転：クリックした点そのものを選びます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>画面の指数ラベルの大きさ (pt)。次に描くときから使います</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ラベルを重ならない位置に置き、置けないものは省きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>負の指数を数字の上の線で書きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ステレオ投影（等角、ウルフネット）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>等積投影（ランベルト、シュミットネット）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>上半球を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>下半球を描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>両半球を描きます：上半球の印は塗り、下半球は白抜き</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ウルフネットを表示・非表示</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ネットの線の間隔・色・太さ・線種</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>この設定でネットを描き直します</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太線の間隔（度）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>細線の間隔（度）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太線の色</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>細線の色</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太線の太さ（印刷の線幅）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>細線の太さ（印刷の線幅）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>太線の線種（画面）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>細線の線種（画面）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>この設定のまま閉じます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>プリンター定数 (twip)：半径がこれより大きい円は線分をつないで描きます</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷する図の中心 X：用紙の左端から (twip、567 twip ≈ 1 cm)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷する図の中心 Y：用紙の上端から (twip、567 twip ≈ 1 cm)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>印刷する指数ラベルの大きさ (pt)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>結晶ファイル (CIF) を開きます (Ctrl+O)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::PictureCurrency</name>
+        <message>
+            <source>図が古い：「計算」で描き直し</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>入力欄の値はこの図を描いた値と異なります。図を保存すると画面の図のまま、印刷すると入力欄の値で計算し直したページになります</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::CrystalControls</name>
+        <message>
+            <source>入力した格子は %1 の格子と合わないため、結晶名と空間群を外しました</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::PrinterControls</name>
+        <message>
+            <source>取消</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>開いたときの設定に戻して閉じます</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::OrientationControls</name>
+        <message>
+            <source>最後に入力した、または「計算」で描いた向きに戻し、面内の回転をなくします</source>
             <translation type="unfinished" />
         </message>
     </context>

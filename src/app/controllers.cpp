@@ -1,6 +1,7 @@
 #include "app/controllers.h"
 
 #include "app/cone_controls.h"
+#include "app/control_tips.h"
 #include "app/crystal_controls.h"
 #include "app/data_controls.h"
 #include "app/drag_controls.h"
@@ -12,6 +13,7 @@
 #include "app/measure_controls.h"
 #include "app/orientation_controls.h"
 #include "app/picking_controls.h"
+#include "app/picture_currency.h"
 #include "app/pole_menu.h"
 #include "app/print_action.h"
 #include "app/printer_controls.h"
@@ -40,6 +42,8 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   new TableExport(window);
   new ZoomControls(window);
   new HelpAction(window);
+  new PictureCurrency(window);
+  new ControlTips(window);
   new SessionControls(window);
   // The later tools, in the dock beside the window, and the marks' own menu they add to.
   new PoleMenu(window);

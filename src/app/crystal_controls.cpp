@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QUrl>
+#include <cmath>
 #include <gemmi/symmetry.hpp>
 
 #include "app/stereogram_form.h"
@@ -26,6 +27,19 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // What the box shows for a group: its short symbol, which reads back as the same group.
 QString symbol_of(const gemmi::SpaceGroup* group) { return group ? text(group->hm) : QString(); }
+
+// A cell still describes the crystal while its shape is the crystal's: the same axial ratios
+// within a percent (the lengths may be in any unit) and the same angles within half a degree.
+bool same_shape(const Cell& crystal, const Cell& typed) {
+  const auto ratio_kept = [](double crystal_ratio, double typed_ratio) {
+    return std::abs(typed_ratio - crystal_ratio) <= 0.01 * std::abs(crystal_ratio);
+  };
+  const auto angle_kept = [](double x, double y) { return std::abs(x - y) <= 0.5; };
+  return typed.a != 0 && ratio_kept(crystal.b / crystal.a, typed.b / typed.a) &&
+         ratio_kept(crystal.c / crystal.a, typed.c / typed.a) &&
+         angle_kept(crystal.alpha, typed.alpha) && angle_kept(crystal.beta, typed.beta) &&
+         angle_kept(crystal.gamma, typed.gamma);
+}
 
 }  // namespace
 
@@ -45,6 +59,12 @@ CrystalControls::CrystalControls(StereogramForm& window) : QObject(&window), win
 
   name_controls();
   connect(&window, &StereogramForm::retranslated, this, [this] { name_controls(); });
+  // The cell is compared with the crystal's when it is drawn, not box by box as it is typed.
+  connect(&window, &StereogramForm::about_to_recompute, this, [this] { check_cell(); });
+  connect(&window, &StereogramForm::recomputed, this, [this] {
+    if (!dropped_.isEmpty()) show_dropped();
+    dropped_.clear();
+  });
 
   ui.結晶->setWordWrap(false);
   window.setAcceptDrops(true);
@@ -145,6 +165,21 @@ void CrystalControls::on_open_triggered() {
   const QString path = QFileDialog::getOpenFileName(&window_, tr("結晶ファイルを開く"), folder,
                                                     tr("CIF (*.cif *.CIF);;すべてのファイル (*)"));
   if (!path.isEmpty()) open(path);
+}
+
+void CrystalControls::check_cell() {
+  WindowState& s = window_.state();
+  if (!s.crystal || same_shape(s.crystal->cell, s.inputs.cell)) return;
+  dropped_ = text(s.crystal->name);
+  s.crystal.reset();
+  s.inputs.space_group = nullptr;
+  show_space_group();
+}
+
+void CrystalControls::show_dropped() {
+  window_.show_message([name = dropped_] {
+    return tr("入力した格子は %1 の格子と合わないため、結晶名と空間群を外しました").arg(name);
+  });
 }
 
 void CrystalControls::on_allowed_toggled(bool on) {

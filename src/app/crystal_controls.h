@@ -46,11 +46,15 @@ class CrystalControls : public QObject {
   void name_controls();  // the texts that follow the language
   void on_open_triggered();
   void on_allowed_toggled(bool on);
+  // A cell typed that is no longer the crystal's lets the crystal and its space group go.
+  void check_cell();
+  void show_dropped();
   void show_space_group();
   void show_crystal();
 
   StereogramForm& window_;
   QAction* open_action_ = nullptr;
+  QString dropped_;  // the crystal let go by this recompute, if any
 };
 
 }  // namespace kyrenite

@@ -6,6 +6,7 @@
 
 #include "app/crystal_controls.h"
 #include "app/stereogram_form.h"
+#include "geometry/four_index_problem.h"
 #include "geometry/index_arithmetic.h"
 #include "geometry/input_check.h"
 #include "model/text_rules.h"
@@ -59,7 +60,7 @@ void StereogramForm::connect_entry_checks() {
       if (box->isModified()) on_four_index_enter();
     });
   }
-  set_own_tip(*ui_.jhex, "i = −(h+k)");
+  set_third_index_caption(true);
   // The net's style boxes show what the steppers set; typing there was never used.
   for (QLineEdit* box : ui_.style_boxes) box->setReadOnly(true);
 }
@@ -75,15 +76,14 @@ void StereogramForm::mark_entries() {
 void StereogramForm::on_four_index_enter() {
   const TypedFourIndices typed{box_number(ui_.hhex), box_number(ui_.khex), box_number(ui_.jhex),
                                box_number(ui_.lhex)};
-  const bool plane = state_.inputs.direction_kind == DirectionKind::plane;
-  const auto direction =
-      plane ? plane_from_four_indices(typed) : direction_from_four_indices(typed);
+  const DirectionKind kind = state_.inputs.direction_kind;
+  const auto direction = kind == DirectionKind::plane ? plane_from_four_indices(typed)
+                                                      : direction_from_four_indices(typed);
   for (QLineEdit* box : ui_.four_index_boxes()) box->setModified(false);
   if (!direction) {
-    show_message([plane] {
-      return plane ? tr("四指数 (h k i l) の i は −(h+k) にしてください")
-                   : tr("四指数 [u v t w] の t は −(u+v) にしてください");
-    });
+    four_index_refusal_ =
+        four_index_problem(kind, {typed.first, typed.second, typed.third, typed.fourth});
+    show_problem(*four_index_refusal_);
     return;
   }
   clear_message();
@@ -93,6 +93,7 @@ void StereogramForm::on_four_index_enter() {
   write_box(ui_.k, direction->y);
   write_box(ui_.l, direction->z);
   update_hex_display();
+  take_as_home();
 }
 
 WindowState& StereogramForm::state() {
@@ -102,6 +103,11 @@ WindowState& StereogramForm::state() {
 
 const ProjectionInputs* StereogramForm::usable_inputs() {
   const ProjectionInputs& inputs = state().inputs;
+  // The four-index row would otherwise be drawn as the direction it replaced.
+  if (four_index_refusal_) {
+    show_problem(*four_index_refusal_);
+    return nullptr;
+  }
   if (const auto problem = check_inputs(inputs)) {
     show_problem(*problem);
     return nullptr;

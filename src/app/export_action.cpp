@@ -56,7 +56,8 @@ void ExportAction::on_save() {
       QFileDialog::getSaveFileName(&window_, tr("図を保存（PNG は 300 dpi）"), "kyrenite.svg",
                                    "SVG (*.svg);;PNG, 300 dpi (*.png);;PDF (*.pdf)", &filter);
   if (path.isEmpty()) return;
-  if (const auto failure = save_canvas_picture(window_.canvas_list(), window_.state().inputs,
+  // The picture on screen, described by the values it was drawn from, typed ones aside.
+  if (const auto failure = save_canvas_picture(window_.canvas_list(), window_.held_state().drawn,
                                                with_extension(path, filter))) {
     window_.show_message(*failure);
   } else {

@@ -1,15 +1,23 @@
 // The window's orientation: the direction shown in the boxes and the moves between orientations.
 #include <QLineEdit>
+#include <cmath>
 
 #include "app/stereogram_form.h"
-#include "geometry/view_rotation.h"
 
 namespace kyrenite {
+
+namespace {
+
+// A direction turned by hand is shown to four decimals: enough to type it again, short enough
+// to read in its box.
+double four_decimals(double v) { return std::nearbyint(v * 1e4) / 1e4 + 0.0; }
+
+}  // namespace
 
 Vec3 StereogramForm::shown_direction() const {
   const Vec3& d = state_.inputs.direction;
   if (!state_.direction_by_hand) return d;
-  return {round_hundredths(d.x), round_hundredths(d.y), round_hundredths(d.z)};
+  return {four_decimals(d.x), four_decimals(d.y), four_decimals(d.z)};
 }
 
 void StereogramForm::write_direction_boxes() {
@@ -33,6 +41,14 @@ void StereogramForm::settle_direction() {
   if (!state_.direction_by_hand) return;
   state_.inputs.direction = shown_direction();
   state_.direction_by_hand = false;
+}
+
+}  // namespace kyrenite
+
+namespace kyrenite {
+
+void StereogramForm::take_as_home() {
+  state_.home = {{state_.inputs.direction, Turn{}}, state_.direction_by_hand, HolderTilt{}};
 }
 
 }  // namespace kyrenite

@@ -19,7 +19,8 @@ OrientationControls::OrientationControls(StereogramForm& window)
   connect(redo, &QShortcut::activated, this, [this] { on_step(false); });
   QPushButton* reset = window.ui().向きリセット;
   const auto name_reset = [this, reset] {
-    reset->setToolTip(tr("h k l の向きに戻し、面内の回転をなくします"));
+    reset->setToolTip(
+        tr("最後に入力した、または「計算」で描いた向きに戻し、面内の回転をなくします"));
   };
   name_reset();
   connect(&window, &StereogramForm::retranslated, this, name_reset);
@@ -37,8 +38,8 @@ void OrientationControls::on_step(bool back) {
 void OrientationControls::on_reset() {
   WindowState& s = window_.state();
   if (!s.computed()) return;
-  // The typed direction is where the holder reads zero.
-  const ViewOrientation reset{{window_.shown_direction(), Turn{}}, false, HolderTilt{}};
+  // The direction last typed or drawn, where the holder reads zero.
+  const ViewOrientation reset = s.home;
   ProjectionInputs trial = s.inputs;
   trial.direction = reset.at.direction;
   if (const auto problem = check_inputs(trial)) {

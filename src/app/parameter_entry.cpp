@@ -6,8 +6,9 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "app/stereogram_form.h"
+#include "app/picture_currency.h"
 #include "app/stepper.h"
+#include "app/stereogram_form.h"
 #include "geometry/index_arithmetic.h"
 #include "model/text_rules.h"
 
@@ -47,9 +48,7 @@ constexpr QRadioButton* Controls::*kOptionButtons[] = {
     &Controls::等積投影,       &Controls::上半球,         &Controls::下半球,
     &Controls::両半球};
 
-double& direction_index(ProjectionInputs& in, int axis) {
-  return axis == 0 ? in.direction.x : axis == 1 ? in.direction.y : in.direction.z;
-}
+double& direction_index(Vec3& d, int axis) { return axis == 0 ? d.x : axis == 1 ? d.y : d.z; }
 
 }  // namespace
 
@@ -92,6 +91,31 @@ void StereogramForm::on_value_enter(int value_box) {
   if (box.capped && value > kValueCap) value = kValueCap;
   write_box(edit, value);
   if (box.hex_related) update_hex_display();
+  if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3) take_as_home();
+}
+
+ProjectionInputs StereogramForm::typed_inputs() const {
+  ProjectionInputs typed = state_.inputs;
+  Vec3 shown = shown_direction();
+  const auto boxes = ui_.value_boxes();
+  for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+    double value = box_number(boxes[i]);
+    if (kValueBoxes[i].capped && value > kValueCap) value = kValueCap;
+    const int axis = i - kFirstIndexBox;
+    // A direction shown rounded stands for the exact one while its box is left as it is.
+    if (axis >= 0 && axis < 3 && value == direction_index(shown, axis)) continue;
+    kValueBoxes[i].field(typed) = value;
+  }
+  return typed;
+}
+
+bool StereogramForm::picture_out_of_date() const {
+  if (!state_.computed()) return false;
+  if (four_index_refusal_) return true;
+  for (const QLineEdit* box : ui_.four_index_boxes()) {
+    if (box->isVisible() && box->isModified()) return true;
+  }
+  return !drawn_alike(state_.drawn, typed_inputs());
 }
 
 void StereogramForm::read_options() {
@@ -112,7 +136,7 @@ void StereogramForm::read_options() {
 void StereogramForm::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
   confirm_entries();
   settle_direction();
-  double& index = direction_index(state_.inputs, axis);
+  double& index = direction_index(state_.inputs.direction, axis);
   int& memory = state_.index_memory[axis];
   const int position = bar.position();
   if (position > memory) index += 1;
@@ -120,6 +144,7 @@ void StereogramForm::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
   write_box(box, index);
   memory = position;
   update_hex_display();
+  take_as_home();
   const Vec3& d = state_.inputs.direction;
   if (d.x != 0 || d.y != 0 || d.z != 0) recompute();
 }
@@ -148,10 +173,17 @@ void StereogramForm::set_direction_captions(bool plane) {
   for (const auto* row : {&ui_.index_captions, &ui_.hex_index_captions}) {
     for (int i = 0; i < 3; ++i) (*row)[i]->setText(captions[i]);
   }
+  set_third_index_caption(plane);
+}
+
+void StereogramForm::set_third_index_caption(bool plane) {
+  findChild<QLabel*>(QStringLiteral("投影方位jhex"))->setText(plane ? "i" : "t");
   set_own_tip(*ui_.jhex, plane ? "i = −(h+k)" : "t = −(u+v)");
 }
 
 void StereogramForm::update_hex_display() {
+  // Rewritten from the direction in force, the row no longer holds a refused entry.
+  four_index_refusal_.reset();
   const ProjectionInputs& in = state_.inputs;
   const bool hexagonal = is_hexagonal(in.cell);
   for (QWidget* control : ui_.hex_row) control->setVisible(hexagonal);
@@ -176,6 +208,7 @@ void StereogramForm::write_inputs_to_controls() {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     write_box(boxes[i], kValueBoxes[i].field(state_.inputs));
   }
+  write_direction_boxes();
   // Copied first: each button set re-reads every option group into the state.
   const ProjectionInputs in = state_.inputs;
   const auto choose = [](QRadioButton* on, QRadioButton* off, bool first) {

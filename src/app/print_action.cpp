@@ -8,13 +8,16 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include "app/picture_currency.h"
 #include "app/stereogram_form.h"
 #include "app/window_action.h"
 #include "app/window_language.h"
 #include "crystal/crystal_note.h"
+#include "geometry/input_check.h"
 #include "model/constants.h"
 #include "render/page_painting.h"
 #include "render/qt_text_metrics.h"
+#include "scene/pipeline.h"
 #include "scene/print_page.h"
 
 namespace kyrenite {
@@ -24,11 +27,22 @@ constexpr int kPrinterDpi = 600;
 
 }  // namespace
 
+bool page_recomputed(const WindowState& s) {
+  return s.computed() && !drawn_alike(s.drawn, s.inputs);
+}
+
 std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer) {
+  // The header states the values in force; when the picture was drawn from others, the marks
+  // are computed again from these, so that the page never disagrees with itself.
+  Tables tables = s.last ? s.last->tables : Tables{};
+  if (page_recomputed(s)) {
+    if (const auto problem = check_inputs(s.inputs)) return message_of(*problem);
+    tables = recompute(s.inputs).tables;
+  }
   const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
   const QtTextMetrics metrics;
   DisplayList page(paper.width() * kTwipsPerPoint, paper.height() * kTwipsPerPoint, metrics);
-  print_projection(s.inputs, s.last ? s.last->tables : Tables{}, s.net, s.printer, page,
+  print_projection(s.inputs, tables, s.net, s.printer, page,
                    crystal_notes(s.crystal, s.inputs.space_group, current_language()),
                    current_language());
   if (paint_page(page, printer)) {
@@ -57,8 +71,14 @@ void PrintAction::on_click() {
   }
   QPrintDialog dialog(&printer, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (const auto failure = print_page_on(window_.state(), printer)) {
+  const WindowState& s = window_.state();
+  if (const auto failure = print_page_on(s, printer)) {
     window_.show_message(*failure);
+  } else if (page_recomputed(s)) {
+    window_.show_message([] {
+      return tr(
+          "印刷したページは入力欄の値で計算し直したものです。画面の図はまだ描き直していません");
+    });
   } else {
     window_.clear_message();
   }

@@ -1,19 +1,43 @@
 #include "app/printer_controls.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 
-#include "app/stereogram_form.h"
 #include "app/stepper.h"
+#include "app/stereogram_form.h"
 
 namespace kyrenite {
+namespace {
+
+// The units beside the frame's values, and its Cancel above OK; in twips inside the frame.
+struct UnitLabel {
+  const char* name;
+  const char* text;
+  double left, top, width, height;
+};
+
+constexpr UnitLabel kUnits[] = {
+    {"Limit_r単位", "twip", 2820, 240, 420, 255},
+    {"pr_cnt_x単位", "twip", 2800, 1680, 420, 255},
+    {"pr_cnt_y単位", "twip", 3300, 2040, 540, 240},
+    {"フォントサイズ単位", "pt", 1110, 2280, 300, 255},
+};
+
+constexpr double kCancelLeft = 1440, kCancelTop = 1995, kCancelWidth = 855, kCancelHeight = 270;
+
+}  // namespace
+
 PrinterControls::PrinterControls(StereogramForm& window) : QObject(&window), window_(window) {
   const Controls& ui = window.ui();
   connect(ui.印刷設定, &QPushButton::clicked, this, [this] {
+    opened_with_ = window_.state().printer;
     window_.ui().プリンター設定->show();
     StereogramForm::write_box(window_.ui().フォントサイズ, window_.state().printer.font_size);
   });
   connect(ui.プリンターOK, &QPushButton::clicked, this,
           [this] { window_.ui().プリンター設定->hide(); });
+  add_units_and_cancel();
 
   PrinterSettings& s = window.state().printer;
   const struct {
@@ -33,6 +57,33 @@ PrinterControls::PrinterControls(StereogramForm& window) : QObject(&window), win
     window_.state().printer.font_size = value;
     StereogramForm::write_box(window_.ui().フォントサイズ, value);
   });
+}
+
+void PrinterControls::add_units_and_cancel() {
+  QWidget* frame = window_.ui().プリンター設定;
+  const TwipsScale& scale = window_.scale();
+  for (const UnitLabel& unit : kUnits) {
+    auto* label = new QLabel(QString::fromUtf8(unit.text), frame);
+    label->setObjectName(QString::fromUtf8(unit.name));
+    label->setGeometry(scale.rect(unit.left, unit.top, unit.width, unit.height));
+  }
+  cancel_ = new QPushButton(frame);
+  cancel_->setObjectName(QStringLiteral("プリンター取消"));
+  cancel_->setGeometry(scale.rect(kCancelLeft, kCancelTop, kCancelWidth, kCancelHeight));
+  name_cancel();
+  connect(&window_, &StereogramForm::retranslated, this, [this] { name_cancel(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { on_cancel(); });
+}
+
+void PrinterControls::name_cancel() {
+  cancel_->setText(tr("取消"));
+  cancel_->setToolTip(tr("開いたときの設定に戻して閉じます"));
+}
+
+void PrinterControls::on_cancel() {
+  window_.state().printer = opened_with_;
+  window_.write_printer_to_controls();
+  window_.ui().プリンター設定->hide();
 }
 
 }  // namespace kyrenite

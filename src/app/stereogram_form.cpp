@@ -270,6 +270,7 @@ bool StereogramForm::recompute() {
   clear_message();
   emit about_to_recompute();
   state_.last = calc_and_draw(state_.inputs, state_.net, state_.printer.limit_r, canvas_list());
+  state_.drawn = state_.inputs;
   canvas_->set_hint({});
   // What the recompute could not do shows where the input problems do, until the next one.
   QStringList report;
@@ -291,7 +292,7 @@ void StereogramForm::draw_net_alone() {
 }
 
 void StereogramForm::on_計算_click() {
-  recompute();
+  if (recompute()) take_as_home();
   write_direction_boxes();
 }
 
@@ -311,6 +312,8 @@ void StereogramForm::clear_message() {
 
 void StereogramForm::write_box(QLineEdit* box, double value) {
   box->setText(QString::fromStdString(number_to_text(value)));
+  // A number longer than its box shows its first digits, not its last.
+  box->setCursorPosition(0);
 }
 
 double StereogramForm::box_number(const QLineEdit* box) {

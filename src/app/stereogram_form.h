@@ -4,11 +4,13 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/controls.h"
 #include "app/core_for_qt.h"
 #include "app/twips.h"
 #include "app/window_language.h"
+#include "geometry/input_check.h"
 #include "geometry/measurement.h"
 #include "session/session.h"
 
@@ -76,6 +78,14 @@ class StereogramForm : public QWidget {
   void show_orientation(const ViewOrientation& orientation);
   // Typing or stepping an index starts from what the boxes show, not from a drag's exact value.
   void settle_direction();
+  // The direction in force becomes the one 元の向き returns to.
+  void take_as_home();
+
+  // The inputs as the boxes show them now, typed values not yet confirmed included (a direction
+  // shown rounded keeps its exact value); the picture is out of date while these differ from
+  // the ones it was drawn from.
+  ProjectionInputs typed_inputs() const;
+  bool picture_out_of_date() const;
 
   void show_main_screen();
   // Ends the program at once, as 終了 does: nothing is asked and nothing is saved.
@@ -84,6 +94,9 @@ class StereogramForm : public QWidget {
   // A text box's value and its rewriting, by the program's number rules.
   static void write_box(QLineEdit* box, double value);
   static double box_number(const QLineEdit* box);
+
+  // Shows the printer settings in force in the frame プリンター設定.
+  void write_printer_to_controls();
 
   // Everything the user has set, as a session file keeps it (edited boxes are confirmed first).
   Session session();
@@ -162,8 +175,8 @@ class StereogramForm : public QWidget {
   void on_projection_kind_click(bool plane_clicked);
   void on_drawn_kind_click(bool poles_clicked);
   void set_direction_captions(bool plane);
+  void set_third_index_caption(bool plane);  // i for planes, t for directions
   void write_inputs_to_controls();
-  void write_printer_to_controls();
 
   TwipsScale scale_;
   Controls ui_{};
@@ -177,6 +190,8 @@ class StereogramForm : public QWidget {
   ToolsDock* tools_dock_ = nullptr;
   bool main_screen_ = false;
   bool confirming_ = false;
+  // The four-index row holds an entry that was refused; nothing is drawn until it is put right.
+  std::optional<InputProblem> four_index_refusal_;
 };
 
 }  // namespace kyrenite

@@ -17,7 +17,7 @@ namespace kyrenite {
 
 std::optional<std::string> shown_table_csv(const WindowState& state) {
   if (!state.last) return std::nullopt;
-  const ProjectionInputs& inputs = state.inputs;
+  const ProjectionInputs& inputs = state.drawn;
   const bool axes = inputs.shown == ShownKind::axes;
   // Only the upper hemisphere is drawn by default; with another choice each row says which.
   const bool hemisphere = inputs.hemisphere != Hemisphere::upper;

@@ -65,7 +65,12 @@ void StereogramForm::apply_session(const Session& session) {
   state_.holder_tilt = session.holder_tilt;
   state_.holder_reach = session.holder_reach;
   state_.data = session.data;
+  // A direction saved from a drag has all its digits: shown rounded, kept exact.
+  state_.direction_by_hand = true;
+  const Vec3 shown = shown_direction(), &exact = state_.inputs.direction;
+  state_.direction_by_hand = shown.x != exact.x || shown.y != exact.y || shown.z != exact.z;
   write_inputs_to_controls();
+  take_as_home();
   write_printer_to_controls();
   crystal_->show_state();
   emit settings_applied();

@@ -25,6 +25,7 @@ struct WindowState {
   WulffNet net;
   PrinterSettings printer;
   std::optional<Projection> last;
+  ProjectionInputs drawn;  // what the picture on the canvas was drawn from
 
   // The index steppers' last positions (LastVs1 .. LastVs3) and the net style steppers'
   // (VScroll4 .. VScroll11).
@@ -41,6 +42,8 @@ struct WindowState {
   // Set while the direction comes from a drag: exact in the inputs, rounded in the boxes.
   bool direction_by_hand = false;
   OrientationHistory history;
+  // Where 元の向き returns: the direction last typed or drawn, with no in-plane turn.
+  ViewOrientation home{{{1, 0, 0}, Turn{}}, false, HolderTilt{}};
   SessionData data;  // the user's data files, added points and pole figure's form
   // The pick as a view vector, so that a drag carries it with the crystal.
   Vec3 pointed_view{0, 0, 0};

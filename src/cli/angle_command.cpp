@@ -6,6 +6,7 @@
 #include "cli/angle_output.h"
 #include "cli/cli_options.h"
 #include "geometry/four_index.h"
+#include "geometry/four_index_problem.h"
 #include "geometry/written_indices.h"
 
 namespace kyrenite {
@@ -86,9 +87,9 @@ std::variant<Indices, Problem> three_index(const char* option, DirectionKind kin
   const bool plane = kind == DirectionKind::plane;
   const auto three = plane ? plane_from_four(four) : direction_from_four(four);
   if (three) return *three;
-  return std::string(option) + ": " + written_indices(kind, four) + " is not a four-index " +
-         (plane ? "plane: i must be -(h+k) = " : "direction: t must be -(u+v) = ") +
-         std::to_string(-(four[0] + four[1]));
+  const std::array<double, 4> typed{double(four[0]), double(four[1]), double(four[2]),
+                                    double(four[3])};
+  return std::string(option) + ": " + four_index_problem(kind, typed).message_en;
 }
 
 // The two vectors from six numbers, or from eight in four-index form.

@@ -1,5 +1,7 @@
 #include "scene/print_page.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,13 @@ constexpr HeaderWords kEnglishHeader = {"        ",
                                         "        plane poles shown",
                                         "        zone axes shown"};
 
+// A direction turned by hand carries every digit; six are as many as a reader of the page uses.
+double six_digits(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return std::strtod(text, nullptr);
+}
+
 void print_header(const ProjectionInputs& s, const std::vector<std::string>& notes,
                   Language language, Surface& pr) {
   const HeaderWords& w = in_language(language, kJapaneseHeader, kEnglishHeader);
@@ -77,9 +86,9 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
   pr.Print({w.lattice, c.a, w.b, c.b, w.c, {c.c, '\n'}});
   pr.Print({w.angles, c.alpha, w.beta, c.beta, w.gamma, {c.gamma, '\n'}});
   pr.Print({{w.direction, ','},
-            {s.direction.x, ','},
-            {s.direction.y, ','},
-            s.direction.z,
+            {six_digits(s.direction.x), ','},
+            {six_digits(s.direction.y), ','},
+            six_digits(s.direction.z),
             plane ? w.plane_kind : w.axis_kind,
             {s.shown == ShownKind::planes ? w.planes_shown : w.axes_shown, '\n'}});
   // The page always was equal-angle and upper; any other choice is stated under the header, with

@@ -58,10 +58,13 @@ QStringList index_boxes(const StereogramForm& window) {
   return {box(window, "h")->text(), box(window, "k")->text(), box(window, "l")->text()};
 }
 
+// A direction turned by hand is shown to four decimals.
+double round_four(double v) { return std::nearbyint(v * 1e4) / 1e4 + 0.0; }
+
 QStringList rounded(const Vec3& d) {
   QStringList out;
   for (double v : {d.x, d.y, d.z}) {
-    out << QString::fromStdString(number_to_text(round_hundredths(v)));
+    out << QString::fromStdString(number_to_text(round_four(v)));
   }
   return out;
 }
@@ -135,8 +138,8 @@ class DragControlsTest : public QObject {
       // The boxes show the direction rounded; the view keeps it exact.
       const Vec3 exact = window.state().inputs.direction;
       QCOMPARE(index_boxes(window), rounded(exact));
-      QVERIFY2(std::abs(exact.x - round_hundredths(exact.x)) > 1e-9 ||
-                   std::abs(exact.z - round_hundredths(exact.z)) > 1e-9,
+      QVERIFY2(std::abs(exact.x - round_four(exact.x)) > 1e-12 ||
+                   std::abs(exact.z - round_four(exact.z)) > 1e-12,
                row.name);
       // Letting go keeps it.
       QTest::qWait(20);
@@ -283,7 +286,8 @@ class DragControlsTest : public QObject {
     QVERIFY(readout->geometry().bottom() <= window.height());
   }
 
-  void reset_returns_to_the_boxes_with_no_turn() {
+  // 元の向き goes back to the direction last drawn with 計算, however far drags and turns went.
+  void reset_returns_to_the_direction_drawn_with_no_turn() {
     StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
@@ -294,14 +298,14 @@ class DragControlsTest : public QObject {
     QTest::mouseClick(&window.canvas(), Qt::LeftButton, Qt::NoModifier,
                       canvas_centre(window) + QPoint(50, 20));
     click(window, "Command2");
-    const QStringList shown = index_boxes(window);
+    QVERIFY(index_boxes(window) != QStringList({"1", "0", "0"}));
     QVERIFY(window.state().inputs.turn.sin != 0);
     click(window, "向きリセット");
-    QCOMPARE(index_boxes(window), shown);
+    QCOMPARE(index_boxes(window), QStringList({"1", "0", "0"}));
     const Vec3& d = window.state().inputs.direction;
-    QCOMPARE(rounded(d), shown);
+    QCOMPARE(d.x, 1.0);
+    QCOMPARE(d.z, 0.0);
     QVERIFY(!window.state().direction_by_hand);
-    QCOMPARE(d.x, round_hundredths(d.x));
     QCOMPARE(window.state().inputs.turn.cos, 1.0);
     QCOMPARE(window.state().inputs.turn.sin, 0.0);
     QTest::keySequence(&window.canvas(), QKeySequence::Undo);

@@ -96,7 +96,7 @@ class NewUserTest : public QObject {
     QVERIFY(!box(window, "b")->toolTip().contains("ピリオド"));
     type_into(window, "a", "3.21", false);
     QVERIFY(!marked(*box(window, "a")));
-    QVERIFY(box(window, "a")->toolTip().isEmpty());
+    QVERIFY(!box(window, "a")->toolTip().contains("使われる値"));
   }
 
   void a_long_refusal_wraps_inside_the_window() {
@@ -134,7 +134,7 @@ class NewUserTest : public QObject {
     open_main_screen(window);
     enter_hexagonal_cell(window);
     type_into(window, "jhex", "1", true);  // with h = 1, k = 0 the rule asks for -1
-    QVERIFY(message(window).contains("−(h+k)"));
+    QVERIFY(message(window).contains("-(h+k) = -1"));
     QCOMPARE(window.state().inputs.direction.x, 1.0);
     QCOMPARE(window.state().inputs.direction.z, 0.0);
   }

@@ -225,12 +225,12 @@ class ParameterEntryTest : public QObject {
     open_main_screen(window);
     kyrenite::testing::control<QRadioButton>(window, "軸方位投影")->click();
     QVERIFY(window.state().inputs.direction_kind == DirectionKind::axis);
-    QCOMPARE(direction_captions(window), (QStringList{"u", "v", "w", "u", "v", "w", "j"}));
+    QCOMPARE(direction_captions(window), (QStringList{"u", "v", "w", "u", "v", "w", "t"}));
     QCOMPARE(window.state().inputs.direction.x, 1.0);
     QCOMPARE(box(window, "h")->text(), QString("1"));
     kyrenite::testing::control<QRadioButton>(window, "面方位投影")->click();
     QVERIFY(window.state().inputs.direction_kind == DirectionKind::plane);
-    QCOMPARE(direction_captions(window), (QStringList{"h", "k", "l", "h", "k", "l", "j"}));
+    QCOMPARE(direction_captions(window), (QStringList{"h", "k", "l", "h", "k", "l", "i"}));
     QVERIFY(window.canvas_list().items().empty());
   }
 

@@ -66,18 +66,17 @@ class ProjectionOptionsTest : public QObject {
     }
   }
 
-  void the_choice_takes_effect_at_the_next_recompute() {
+  void the_choice_redraws_a_picture_at_once() {
     StereogramForm window;
     open_main_screen(window);
     click(window, "計算");
     const std::size_t drawn = window.canvas_list().items().size();
     choose(window, "等積投影");
     choose(window, "両半球");
-    QCOMPARE(window.canvas_list().items().size(), drawn);
-    QCOMPARE(window.state().inputs.projection, ProjectionKind::equal_area);
-    QCOMPARE(window.state().inputs.hemisphere, Hemisphere::both);
+    QVERIFY(window.canvas_list().items().size() != drawn);
+    QCOMPARE(window.held_state().drawn.projection, ProjectionKind::equal_area);
+    QCOMPARE(window.held_state().drawn.hemisphere, Hemisphere::both);
 
-    click(window, "計算");
     // (1 1 0) lies 45 degrees from the centre (1 0 0): at 100·√2·sin 22.5° in equal-area.
     const TableEntry* diagonal = pole(window, 1, 1, 0);
     QVERIFY(diagonal != nullptr);
