@@ -49,6 +49,7 @@ Session StereogramForm::session() {
   session.holder_tilt = state_.holder_tilt;
   session.holder_reach = state_.holder_reach;
   session.data = state_.data;
+  session.second = state_.second;
   return session;
 }
 
@@ -65,6 +66,7 @@ void StereogramForm::apply_session(const Session& session) {
   state_.holder_tilt = session.holder_tilt;
   state_.holder_reach = session.holder_reach;
   state_.data = session.data;
+  state_.second = session.second;
   write_inputs_to_controls();
   write_printer_to_controls();
   crystal_->show_state();
