@@ -13,6 +13,7 @@ namespace {
 constexpr double kRingRadius = 60;
 constexpr int kHighlightWidth = 2;
 constexpr int kCircleSegments = 120;
+constexpr double kParallelSine = 1e-9;
 
 // The pen and current point the picture left, given back once the selection is drawn.
 struct PenAndPoint {
@@ -83,7 +84,14 @@ void draw_selection(const MarkSelection& selection, const Projection& projection
   if (selection.marks().size() == 2) {
     const auto first = selected_vector(selection, 0, projection, second);
     const auto other = selected_vector(selection, 1, projection, second);
-    if (first && other) draw_great_circle(first->cross(*other), display, canvas);
+    // Marks of two crystals may lie on one spot, their vectors parallel but for rounding: no
+    // great circle passes through them alone.
+    if (first && other) {
+      const Vec3 pole = first->cross(*other);
+      if (pole.length() > kParallelSine * first->length() * other->length()) {
+        draw_great_circle(pole, display, canvas);
+      }
+    }
   }
   before.restore(canvas);
 }

@@ -228,6 +228,8 @@ class SecondCrystalControlsTest : public QObject {
     QCOMPARE(measured.variant(0), 0);
     QCOMPARE(measured.variant(1), 1);
     QCOMPARE(measured.marks()[1].index, (Indices{0, 1, 1}));
+    // Two rings on one spot, and no great circle through parallel vectors.
+    QCOMPARE(items_of(window, Role::selection), 2);
     const QString text = kyrenite::testing::control<QLabel>(window, "MeasureReadout")->text();
     QVERIFY2(
         text.contains(QString::fromUtf8("A (1 1 1) と B (0 1 1)（バリアント 1） のなす角 0.00°")),
