@@ -1,6 +1,8 @@
 // A second crystal in the tools dock, used as a user would: crystal B and its relationship typed
 // or chosen, drawn over A with its legend, its misorientation read out, refusals, sessions, and
 // the angle measured between a mark of A and a mark of B.
+#include "app/second_crystal_controls.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,6 +189,34 @@ class SecondCrystalControlsTest : public QObject {
     QVERIFY(kyrenite::testing::message(window).isEmpty());
     QVERIFY2(readout(window).contains(QString::fromUtf8("45.99°")), qPrintable(readout(window)));
     QVERIFY(window.canvas_list().revision() != revision);
+  }
+
+  void b_from_a_crystal_file() {
+    MainWindow main;
+    StereogramForm& window = open_window(main);
+    choose(window, "relationship_choice", "KS");
+    auto* controls = window.findChild<SecondCrystalControls*>();
+    QVERIFY(controls);
+    const QString folder = QString(KYRENITE_CIF_DIR) + "/";
+    QVERIFY(!controls->open_cif(folder + "broken_no_cell.cif"));
+    QVERIFY(!kyrenite::testing::message(window).isEmpty());
+    QVERIFY(!window.state().second.on);
+    QVERIFY(!in_dock<QCheckBox>(window, "second_crystal_check")->isChecked());
+    QCOMPARE(items_of(window, Role::second), 0);
+
+    QVERIFY(controls->open_cif(folder + "alpha_iron.cif"));
+    QCOMPARE(in_dock<QLineEdit>(window, "second_lattice")->text(),
+             QString("2.8665 2.8665 2.8665 90 90 90"));
+    QCOMPARE(in_dock<QLabel>(window, "second_file")->text(), QString("alpha_iron.cif"));
+    QVERIFY(QString::fromStdString(window.state().second.cif_file).endsWith("alpha_iron.cif"));
+    QVERIFY(items_of(window, Role::second) > 100);
+    QVERIFY(readout(window).contains(QString::fromUtf8("42.85°")));
+    // Burgers asks for a hexagonal B: refused, and the ferrite stays drawn.
+    choose(window, "relationship_choice", "Burgers");
+    QVERIFY2(kyrenite::testing::message(window).contains("burgers"),
+             qPrintable(kyrenite::testing::message(window)));
+    QCOMPARE(window.state().second.named, std::string("ks"));
+    QVERIFY(items_of(window, Role::second) > 100);
   }
 
   void a_session_brings_the_panel_back() {
