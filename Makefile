@@ -6,7 +6,7 @@ RELEASE_BUILD ?= build-release
 
 .PHONY: deps build run test test-fast asan bench fuzz package clean
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= text_rules recompute cli_args crystal_file session
+FUZZ_TARGETS ?= text_rules recompute cli_args crystal_file session plot_data file_loaders picture_writers
 
 deps:
 	sh scripts/install-deps.sh
@@ -35,7 +35,7 @@ bench: build
 
 # Runs every libFuzzer target for FUZZ_SECONDS each, then folds what it found into the saved corpus.
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKYRENITE_CORE_ONLY=ON -DKYRENITE_FUZZ=ON \
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DKYRENITE_FUZZ=ON \
 	  -DKYRENITE_SANITIZE=ON -DKYRENITE_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j$(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 	for t in $(FUZZ_TARGETS); do \

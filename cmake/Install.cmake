@@ -26,11 +26,22 @@ if(TARGET kyrenite)
     DEPENDS ${PROJECT_BINARY_DIR}/man/kyrenite.1
     COMMENT "Compressing the man page")
 
-  add_custom_target(kyrenite_install_data ALL DEPENDS ${KYRENITE_ICON} ${KYRENITE_MAN_PAGE})
+  # Debian wants a native package's changelog and its copyright file beside its documentation.
+  configure_file(${PROJECT_SOURCE_DIR}/data/package/changelog.in ${PROJECT_BINARY_DIR}/package/changelog @ONLY)
+  set(KYRENITE_CHANGELOG ${PROJECT_BINARY_DIR}/package/changelog.gz)
+  add_custom_command(OUTPUT ${KYRENITE_CHANGELOG}
+    COMMAND gzip -9n ${PROJECT_BINARY_DIR}/package/changelog -c > ${KYRENITE_CHANGELOG}
+    DEPENDS ${PROJECT_BINARY_DIR}/package/changelog
+    COMMENT "Compressing the changelog")
+
+  add_custom_target(kyrenite_install_data ALL
+    DEPENDS ${KYRENITE_ICON} ${KYRENITE_MAN_PAGE} ${KYRENITE_CHANGELOG})
 
   install(FILES ${PROJECT_SOURCE_DIR}/data/kyrenite.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${KYRENITE_ICON} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   install(FILES ${KYRENITE_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${KYRENITE_CHANGELOG} ${PROJECT_SOURCE_DIR}/data/package/copyright
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kyrenite)
 
   # The translations need no rule: their compiled catalogues are built into the program.
 endif()

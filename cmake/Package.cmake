@@ -6,11 +6,13 @@ set(CPACK_PACKAGE_VENDOR "Kyrenite")
 set(CPACK_PACKAGE_CONTACT
     "Kyrenite maintainers <maintainers@users.noreply.c-seed-1f40111d.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "stereographic projections of crystal lattices")
+# Lines of the long description stay under 80 columns, as Debian asks.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Kyrenite draws the stereographic projection of any crystal lattice from its cell constants "
-    "and a projection direction: the plane poles or zone axes within a search range, labelled, "
-    "the zone traces of the low-index zones and, on request, a Wulff net. It has a window and a "
-    "command line that writes the picture as SVG, PNG, PDF or JSON and the pole table as CSV.")
+    "Kyrenite draws the stereographic projection of any crystal lattice from its\n"
+    "cell constants or a CIF file and a projection direction: the plane poles or\n"
+    "zone axes within a search range, labelled, the zone traces of the low-index\n"
+    "zones and, on request, a Wulff net. It has a window and a command line that\n"
+    "writes the picture as SVG, PNG, PDF or JSON and the pole table as CSV.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

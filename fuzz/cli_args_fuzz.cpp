@@ -5,11 +5,11 @@
 
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
-#include "cli/table_csv.h"
 #include "geometry/input_check.h"
 #include "model/constants.h"
 #include "model/display_list.h"
 #include "model/printer_settings.h"
+#include "render/table_csv.h"
 #include "scene/pipeline.h"
 
 namespace {

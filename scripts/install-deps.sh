@@ -7,7 +7,7 @@ qt6-base-dev qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-tools-dev-tools qt6-l10n-t
 libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev gemmi-dev tao-pegtl-dev nlohmann-json3-dev \
 fonts-ipafont fonts-ipafont-gothic fonts-ipafont-mincho \
 xvfb xauth imagemagick poppler-utils python3 \
-desktop-file-utils librsvg2-bin"
+desktop-file-utils librsvg2-bin lintian"
 
 missing=""
 for package in $PACKAGES; do

@@ -761,6 +761,59 @@
         </message>
     </context>
     <context>
+        <name>kyrenite::TableExport</name>
+        <message>
+            <source>表を書き出す…</source>
+            <translation>Export table…</translation>
+        </message>
+        <message>
+            <source>表をコピー</source>
+            <translation>Copy table</translation>
+        </message>
+        <message>
+            <source>表はまだありません。先に「計算」で描いてください</source>
+            <translation>No table yet: press "Draw" first</translation>
+        </message>
+        <message>
+            <source>表を書き出す</source>
+            <translation>Export table</translation>
+        </message>
+        <message>
+            <source>表を書き出せませんでした: %1</source>
+            <translation>The table could not be written: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::HelpAction</name>
+        <message>
+            <source>&lt;h3&gt;ステレオ投影図を描く&lt;/h3&gt;&lt;p&gt;格子定数 a b c α β γ と投影の向き（面 (h k l) の法線か方向 [u v w]）を入れて「計算」を押すと、探索範囲の面の極か晶帯軸をラベル付きで描きます。箱の値は Enter で確定します。ファイル ▸ 開く… (Ctrl+O) で CIF を開くと格子と空間群が入ります。表示 ▸ ツール (Ctrl+T) で試料ホルダー、強度、円錐、データ、対称、第二の結晶を使えます。&lt;/p&gt;&lt;h3&gt;マウス&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;マークの上に置く: 指数、中心からの角度、面間隔を表示&lt;/li&gt;&lt;li&gt;Ctrl+クリックで 2 つのマーク: その間の角度と共通の晶帯（Esc で消す）&lt;/li&gt;&lt;li&gt;右ボタンでドラッグ: 結晶を回す&lt;/li&gt;&lt;li&gt;マークを右クリック: そのマークのメニュー（ここへ傾ける、円錐…）&lt;/li&gt;&lt;li&gt;ホイール: 指した点を中心に拡大・縮小&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;キー&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;← → ↑ ↓&lt;/td&gt;&lt;td&gt;5° ずつ傾ける&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;前の向き / 次の向き&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/td&gt;&lt;td&gt;拡大 / 縮小 / 図の全体&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;図を保存&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+C&lt;/td&gt;&lt;td&gt;表をコピー&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;印刷&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;向きを Euler 角と行列で&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+T&lt;/td&gt;&lt;td&gt;ツール&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;このヘルプ&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;コマンドラインでも使えます: &lt;code&gt;kyrenite --help&lt;/code&gt;、&lt;code&gt;man kyrenite&lt;/code&gt;。&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Drawing a stereogram&lt;/h3&gt;&lt;p&gt;Type the lattice constants a b c α β γ and the projection direction (the normal of a plane (h k l) or a direction [u v w]) and press "Draw": every plane pole or zone axis within the search range is drawn, labelled. Enter confirms a box's value. File ▸ Open… (Ctrl+O) opens a CIF, which fills in the cell and the space group. View ▸ Tools (Ctrl+T) holds the specimen holder, intensities, cones, data, symmetry and a second crystal.&lt;/p&gt;&lt;h3&gt;Mouse&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;Over a mark: its indices, its angle from the centre and its spacing&lt;/li&gt;&lt;li&gt;Ctrl+click two marks: the angle between them and their common zone (Esc clears)&lt;/li&gt;&lt;li&gt;Drag with the right button: turn the crystal&lt;/li&gt;&lt;li&gt;Right click on a mark: its menu (Tilt here, Cone…)&lt;/li&gt;&lt;li&gt;Wheel: zoom in and out about the point under the pointer&lt;/li&gt;&lt;/ul&gt;&lt;h3&gt;Keys&lt;/h3&gt;&lt;table cellspacing=&quot;6&quot;&gt;&lt;tr&gt;&lt;td&gt;← → ↑ ↓&lt;/td&gt;&lt;td&gt;tilt by 5°&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Z / Ctrl+Shift+Z&lt;/td&gt;&lt;td&gt;previous / next orientation&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl++ / Ctrl+- / Ctrl+0&lt;/td&gt;&lt;td&gt;zoom in / zoom out / whole picture&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+S&lt;/td&gt;&lt;td&gt;save the picture&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Shift+C&lt;/td&gt;&lt;td&gt;copy the table&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+P&lt;/td&gt;&lt;td&gt;print&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+E&lt;/td&gt;&lt;td&gt;the orientation as Euler angles and a matrix&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+T&lt;/td&gt;&lt;td&gt;tools&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F1&lt;/td&gt;&lt;td&gt;this help&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;Everything is also on the command line: &lt;code&gt;kyrenite --help&lt;/code&gt;, &lt;code&gt;man kyrenite&lt;/code&gt;.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>ヘルプ</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>Kyrenite のヘルプ</source>
+            <translation>Kyrenite help</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::ZoomControls</name>
+        <message>
+            <source>拡大</source>
+            <translation>Zoom in</translation>
+        </message>
+        <message>
+            <source>縮小</source>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>図の全体</source>
+            <translation>Whole picture</translation>
+        </message>
+    </context>
+    <context>
         <name>kyrenite::MeasureControls</name>
         <message>
             <source>結晶 B %1（バリアント %2）</source>

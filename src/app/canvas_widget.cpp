@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 #include "render/replay.h"
 
@@ -18,6 +21,9 @@ void replay_in_device_pixels(QPainter& painter, const DisplayList& list, double 
   painter.scale(1.0 / ratio, 1.0 / ratio);
   replay(list, painter, pixels_per_twip * ratio);
 }
+
+constexpr double kMaxViewZoom = 16;
+constexpr double kWheelNotchZoom = 1.25;
 
 // The right button drags; so does the left with Shift, for one-button mice. Ctrl keeps its
 // measuring press.
@@ -54,7 +60,16 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     }
     QPainter painter(&picture_);
     painter.scale(1.0 / ratio, 1.0 / ratio);
-    underlay_.replay(list_, painter, pixels_per_twip() * ratio, pixels);
+    if (view_zoom_ == 1) {
+      underlay_.replay(list_, painter, pixels_per_twip() * ratio, pixels);
+    } else {
+      // The kept net covers the whole canvas only; a magnified part is drawn afresh.
+      painter.fillRect(QRect(QPoint(0, 0), pixels), Qt::white);
+      painter.translate(-view_origin_ * pixels_per_twip() * ratio);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setRenderHint(QPainter::TextAntialiasing);
+      replay(list_, painter, pixels_per_twip() * ratio);
+    }
     picture_revision_ = list_.revision();
   }
   QPainter painter(this);
@@ -79,7 +94,33 @@ void CanvasWidget::set_zoom(double zoom) {
 }
 
 QPointF CanvasWidget::twips(const QMouseEvent& event) const {
-  return event.position() / pixels_per_twip();
+  return view_origin_ + event.position() / pixels_per_twip();
+}
+
+void CanvasWidget::zoom_view(double factor, QPointF anchor) {
+  const double zoom = std::clamp(view_zoom_ * factor, 1.0, kMaxViewZoom);
+  if (zoom == view_zoom_) return;
+  const QPointF anchored = view_origin_ + anchor / pixels_per_twip();
+  view_zoom_ = zoom;
+  // The twips under the anchor stay there, as far as the canvas's edges allow.
+  const QPointF origin = anchored - anchor / pixels_per_twip();
+  const QSizeF shown = QSizeF(size()) / pixels_per_twip();
+  view_origin_ =
+      QPointF(std::clamp(origin.x(), 0.0, std::max(0.0, list_.width() - shown.width())),
+              std::clamp(origin.y(), 0.0, std::max(0.0, list_.height() - shown.height())));
+  if (view_zoom_ == 1) view_origin_ = QPointF();
+  picture_revision_ = 0;
+  update();
+}
+
+void CanvasWidget::reset_view_zoom() { zoom_view(1 / view_zoom_, QPointF()); }
+
+void CanvasWidget::wheelEvent(QWheelEvent* event) {
+  const int steps = event->angleDelta().y();
+  if (steps == 0) return event->ignore();
+  // One notch of an ordinary wheel is 120; a touch pad sends smaller steps.
+  zoom_view(std::pow(kWheelNotchZoom, steps / 120.0), event->position());
+  event->accept();
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
@@ -118,7 +159,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   // Pressed and let go in place: the press picks as any press does.
-  const QPointF at = press_ / pixels_per_twip();
+  const QPointF at = view_origin_ + press_ / pixels_per_twip();
   emit mouse_down(gesture_button_, gesture_keys_, at.x(), at.y());
 }
 

@@ -26,7 +26,14 @@ class CanvasWidget : public QWidget {
   // The picture's magnification over its size in twips; presses map back through the same scale.
   void set_zoom(double zoom);
   double zoom() const { return zoom_; }
-  double pixels_per_twip() const { return scale_.pixels_per_twip() * zoom_; }
+  double pixels_per_twip() const { return scale_.pixels_per_twip() * zoom_ * view_zoom_; }
+  // The user's magnification of the picture (the wheel, Ctrl+ and Ctrl-), by `factor` about a
+  // point of the widget in pixels, which stays where it is; 1 shows the whole canvas again.
+  void zoom_view(double factor, QPointF anchor);
+  void reset_view_zoom();
+  double view_zoom() const { return view_zoom_; }
+  // The canvas point at the widget's top left, in twips.
+  QPointF view_origin() const { return view_origin_; }
   // A line shown over the picture (not part of it, never exported); empty for none.
   void set_hint(const QString& hint);
   const QString& hint() const { return hint_; }
@@ -50,6 +57,7 @@ class CanvasWidget : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   DisplayList list_;
@@ -61,6 +69,8 @@ class CanvasWidget : public QWidget {
   UnderlayCache underlay_;  // the net, kept while only the crystal turns
   QString hint_;
   double zoom_ = 1;
+  double view_zoom_ = 1;
+  QPointF view_origin_;
 
   enum class Gesture { none, pending, dragging };
   Gesture gesture_ = Gesture::none;

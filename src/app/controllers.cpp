@@ -6,6 +6,7 @@
 #include "app/drag_controls.h"
 #include "app/euler_controls.h"
 #include "app/export_action.h"
+#include "app/help_window.h"
 #include "app/holder_controls.h"
 #include "app/intensity_controls.h"
 #include "app/measure_controls.h"
@@ -19,7 +20,9 @@
 #include "app/session_controls.h"
 #include "app/stereogram_form.h"
 #include "app/symmetry_controls.h"
+#include "app/table_export.h"
 #include "app/wulff_controls.h"
+#include "app/zoom_controls.h"
 
 namespace kyrenite {
 
@@ -35,6 +38,9 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   new PrinterControls(window);
   new PrintAction(window);
   new ExportAction(window);
+  new TableExport(window);
+  new ZoomControls(window);
+  new HelpAction(window);
   new SessionControls(window);
   // The later tools, in the dock beside the window, and the marks' own menu they add to.
   new PoleMenu(window);

@@ -42,6 +42,8 @@ void MainWindow::build_menus() {
     file_->addAction(form_action(session));
   }
   file_->addAction(form_action("save_picture_action"));
+  file_->addAction(form_action("export_table_action"));
+  file_->addAction(form_action("copy_table_action"));
   file_->addAction(form_action("print_action"));
   file_->addSeparator();
   file_->addAction(form_action("restore_session_action"));
@@ -51,6 +53,10 @@ void MainWindow::build_menus() {
   view_ = menuBar()->addMenu(QString());
   view_->addAction(form_action("wulff_net_action"));
   view_->addAction(form_action("orientation_action"));
+  view_->addSeparator();
+  for (const char* zoom : {"zoom_in_action", "zoom_out_action", "zoom_reset_action"})
+    view_->addAction(form_action(zoom));
+  view_->addSeparator();
   QAction* tools = form_->tools_dock().toggleViewAction();
   tools->setObjectName("tools_dock_action");
   tools->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -70,6 +76,7 @@ void MainWindow::build_menus() {
   connect(english_, &QAction::triggered, this, [] { set_language(Language::en); });
 
   help_ = menuBar()->addMenu(QString());
+  help_->addAction(form_action("help_action"));
   about_ = help_->addAction(QString());
   about_->setObjectName("about_action");
   connect(about_, &QAction::triggered, this, [this] { show_about(); });

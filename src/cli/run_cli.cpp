@@ -8,7 +8,7 @@
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
 #include "cli/data_csv.h"
-#include "cli/table_csv.h"
+#include "cli/parse_problem.h"
 #include "crystal/crystal_note.h"
 #include "files/file_output.h"
 #include "geometry/electron_wavelength.h"
@@ -20,6 +20,7 @@
 #include "render/orientation_report.h"
 #include "render/picture_writers.h"
 #include "render/qt_text_metrics.h"
+#include "render/table_csv.h"
 #include "scene/conventions.h"
 #include "scene/data_layer.h"
 #include "scene/pipeline.h"
@@ -29,10 +30,14 @@ namespace kyrenite {
 namespace {
 
 constexpr int kBadInput = 2;
+// The output was written but leaves something out: a table ran out of room.
+constexpr int kIncompleteOutput = 3;
 
-// What the window would have shown goes to stderr; it is a warning, not a failure.
+// The window's one message, said once however many tables ran out of room.
 void report(const RecomputeReport& report) {
-  for (const std::string& line : report.messages()) std::cerr << "kyrenite: " << line << '\n';
+  if (report.messages().empty()) return;
+  std::cerr << "kyrenite: " << kTableFullMessage << ": the search range holds more than "
+            << kTableCapacity << " poles or axes; only the first are kept\n";
 }
 
 // Settles the settings from the options, or says why they cannot be used.
@@ -54,13 +59,13 @@ std::optional<std::string> prepare(const ProjectionArgs& args, ProjectionSetting
 
 // Writes the command's result and, with --save-session, the session after it: both or neither.
 int write_outputs(const FileOutput& result, const ProjectionArgs& args,
-                  const ProjectionSettings& settings) {
+                  const ProjectionSettings& settings, bool incomplete) {
   std::vector<FileOutput> outputs{result};
   const std::string session =
       args.save_session.empty() ? std::string() : write_session(session_of(args, settings));
   if (!args.save_session.empty()) outputs.push_back({args.save_session, session});
   if (auto error = write_files(outputs)) return refuse_input(*error);
-  return 0;
+  return incomplete ? kIncompleteOutput : 0;
 }
 
 // What a command prints on the standard output; a failure to print is reported like any other.
@@ -117,7 +122,10 @@ int run_table(const CommandLine& request) {
                       : data_csv(overlay.files.front(),
                                  place_overlay(overlay, settings.inputs, projection.frame).front());
   const std::string target = request.output.empty() ? "-" : request.output;
-  return write_outputs({target, csv}, request.projection, settings);
+  const RecomputeReport& full = projection.report;
+  const bool incomplete = (request.axes ? full.axis_table_full : full.pole_table_full) ||
+                          (settings.second && full.second_table_full);
+  return write_outputs({target, csv}, request.projection, settings, incomplete);
 }
 
 // Larger pictures would need hundreds of megabytes for one page.
@@ -180,7 +188,8 @@ int run_render(const CommandLine& request, char* program) {
   const EncodedPicture encoded = encode_picture(picture, *format, *dpi, about);
   if (encoded.problem)
     return refuse_input("cannot write " + request.file + ": " + *encoded.problem);
-  return write_outputs({request.file, encoded.bytes}, request.projection, settings);
+  return write_outputs({request.file, encoded.bytes}, request.projection, settings,
+                       !projection.report.messages().empty());
 }
 
 int run_orientation(const CommandLine& request) {
@@ -231,7 +240,13 @@ int run_angle(const AngleArgs& args) {
 
 }  // namespace
 
+namespace {
+// The language refusals are made in, once the command line has said.
+Language refusal_language = Language::en;
+}  // namespace
+
 int refuse_input(std::string message) {
+  message = refusal_in(message, refusal_language);
   for (char& c : message) {
     if (c == '\n') c = ' ';
   }
@@ -247,6 +262,10 @@ int run_cli(int argc, char** argv) {
   CommandLine request;
   define_command_line(app, request);
   app.set_version_flag("--version", std::string("kyrenite ") + KYRENITE_VERSION);
+  app.footer(
+      "Exit status: 0 done; 2 bad input or a write that failed (one line on stderr, no file "
+      "written); 3 written but incomplete: the search range holds more than 5000 poles or axes "
+      "and only the first were kept.");
 
   try {
     app.parse(command_line_arguments(argc, argv));
@@ -255,9 +274,11 @@ int run_cli(int argc, char** argv) {
   } catch (const CLI::CallForVersion& version) {
     return write_printed(std::string(version.what()) + '\n');
   } catch (const CLI::ParseError& error) {
-    return refuse_input(error.what());
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    return refuse_input(parse_problem(error, app, given, requested_language(given)));
   }
   request.projection.language = language_of(request);
+  refusal_language = request.projection.language;
   request.projection.language_given = !request.lang.empty();
   if (request.angle->parsed()) return run_angle(request.angle_args);
   if (request.orientation->parsed()) return run_orientation(request);

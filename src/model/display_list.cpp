@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "model/shortened_text.h"
+
 namespace kyrenite {
 
 DisplayItem DisplayList::with_pen(DisplayItem::Kind kind) const {
@@ -50,8 +52,8 @@ void DisplayList::draw_text(double x, double y, const std::string& text) {
   DisplayItem item = with_pen(DisplayItem::Kind::text);
   item.x1 = x;
   item.y1 = y;
-  item.text = text;
-  item.w = TextWidth(text);
+  item.text = printable_bytes(text);
+  item.w = TextWidth(item.text);
   item.h = TextHeight();
   items_.push_back(std::move(item));
   ++revision_;
@@ -75,7 +77,7 @@ void DisplayList::draw_label(double x, double y, LabelText label) {
   item.y1 = y;
   item.w = label.width();
   item.h = TextHeight();
-  item.text = std::move(label.text);
+  item.text = printable_bytes(label.text);
   item.pieces = std::move(label.pieces);
   item.bars = std::move(label.bars);
   items_.push_back(std::move(item));

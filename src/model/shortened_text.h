@@ -14,4 +14,9 @@ inline constexpr std::size_t kShownTextLength = 80;
 // cut; never inside a character.
 std::string shortened(std::string_view text, std::size_t length = kShownTextLength);
 
+// `text` with every byte that no XML or JSON reader takes in a text replaced by '?', byte for byte
+// so that laid-out offsets stay: control characters other than tab and line ends, DEL, U+FFFE and
+// U+FFFF, and bytes that are not well-formed UTF-8.
+std::string printable_bytes(std::string_view text);
+
 }  // namespace kyrenite

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "model/constants.h"
+#include "model/shortened_text.h"
 #include "render/page_painting.h"
 #include "render/pixel_size.h"
 #include "render/replay.h"
@@ -55,7 +56,8 @@ EncodedPicture encode_pdf(const DisplayList& list, const std::string& about) {
     writer.setResolution(static_cast<int>(kPdfDpi));
     writer.setCreator(QStringLiteral("Kyrenite"));
     writer.setTitle(about.empty() ? QStringLiteral("Kyrenite")
-                                  : QStringLiteral("Kyrenite: ") + QString::fromStdString(about));
+                                  : QStringLiteral("Kyrenite: ") +
+                                        QString::fromStdString(printable_bytes(about)));
     const QSizeF millimetres(list.width() / kTwipsPerInch * kMillimetresPerInch,
                              list.height() / kTwipsPerInch * kMillimetresPerInch);
     writer.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));

@@ -5,6 +5,7 @@
 #include <QSvgGenerator>
 #include <vector>
 
+#include "model/shortened_text.h"
 #include "render/pixel_size.h"
 #include "render/replay.h"
 
@@ -80,7 +81,9 @@ WriteError svg_document(const DisplayList& list, const std::string& about, std::
   generator.setViewBox(QRect(QPoint(0, 0), size));
   generator.setResolution(static_cast<int>(kScreenDpi));
   generator.setTitle(QStringLiteral("Kyrenite"));
-  if (!about.empty()) generator.setDescription(QString::fromStdString(about));
+  // The generator writes its description as it is given, markup and all.
+  if (!about.empty())
+    generator.setDescription(QString::fromStdString(printable_bytes(about)).toHtmlEscaped());
   QPainter painter;
   if (!painter.begin(&generator)) return std::string("cannot start an SVG");
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);

@@ -133,6 +133,34 @@ class PictureWritersTest : public QObject {
     QVERIFY(text["w"].toDouble() > 0 && text["h"].toDouble() > 0);
   }
 
+  // A text of any bytes (a crystal file's name) still gives a well-formed SVG, with its markup
+  // characters as text, and JSON that a strict reader takes.
+  void anyTextGivesReadableFiles() {
+    DisplayList list(1000, 1000);
+    const std::string hostile = "<o&\"x\x05\xff\xEF\xBF\xBE]]> end";
+    list.CurrentX = 100;
+    list.CurrentY = 100;
+    list.Print({hostile});
+    std::string svg;
+    QVERIFY(!kyrenite::svg_document(list, hostile, svg).has_value());
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    QString description;
+    QString text;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (xml.isStartElement() && xml.name() == QStringLiteral("desc"))
+        description = xml.readElementText();
+      if (xml.isStartElement() && xml.name() == QStringLiteral("text"))
+        text = xml.readElementText();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(description, QString("<o&\"x?????]]> end"));
+    QCOMPARE(text, QString("<o&\"x?????]]> end"));
+    QJsonParseError error{};
+    QJsonDocument::fromJson(QByteArray::fromStdString(kyrenite::display_list_json(list)), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+  }
+
   // A writer that cannot finish leaves neither the target nor a temporary file.
   void failedWriteLeavesNothing() {
     QTemporaryDir dir;

@@ -35,13 +35,23 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6s
   echo ", $depends," | grep -Eq ", $package( \([^)]*\))?," || fail "Depends lacks $package: $depends"
 done
 
+if command -v lintian >/dev/null; then
+  # Errors and warnings both: either would stop the package entering Debian.
+  if ! lintian --allow-root --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+    cat "$work/lintian.log" >&2
+    fail "lintian finds fault with the package"
+  fi
+fi
+
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 program=$root/usr/bin/kyrenite
 desktop=$root/usr/share/applications/kyrenite.desktop
 icon=$root/usr/share/icons/hicolor/scalable/apps/kyrenite.svg
 man_page=$root/usr/share/man/man1/kyrenite.1.gz
-for file in "$program" "$desktop" "$icon" "$man_page"; do
+changelog=$root/usr/share/doc/kyrenite/changelog.gz
+copyright=$root/usr/share/doc/kyrenite/copyright
+for file in "$program" "$desktop" "$icon" "$man_page" "$changelog" "$copyright"; do
   [ -f "$file" ] || fail "${file#"$root"} is not in the package"
 done
 [ -x "$program" ] || fail "usr/bin/kyrenite is not executable"
@@ -56,6 +66,15 @@ if [ -f "$desktop" ]; then
   [ -x "$root/usr/bin/$exec_program" ] || fail "Exec names '$exec_program', not in usr/bin"
   grep -qx 'Icon=kyrenite' "$desktop" || fail "the entry does not name the kyrenite icon"
   grep -qx 'MimeType=chemical/x-cif;' "$desktop" || fail "the entry does not open CIF files"
+fi
+
+if [ -f "$changelog" ]; then
+  gzip -dc "$changelog" | head -n 1 | grep -q "^kyrenite ($version) " ||
+    fail "the changelog's latest entry is not for $version"
+fi
+if [ -f "$copyright" ]; then
+  head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+    fail "the copyright file is not in the machine-readable format"
 fi
 
 if [ -f "$icon" ]; then
@@ -90,4 +109,4 @@ QT_QPA_PLATFORM=offscreen "$program" render "$work/cubic.png" --range 1 ||
 [ -s "$work/cubic.png" ] || fail "the unpacked program wrote no picture"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "ok: $(basename "$deb") installs the program, entry, icon and man page, and runs"
+echo "ok: $(basename "$deb") installs the program, entry, icon, man page, changelog and copyright, passes lintian, and runs"

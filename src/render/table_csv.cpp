@@ -1,4 +1,4 @@
-#include "cli/table_csv.h"
+#include "render/table_csv.h"
 
 #include <numbers>
 
