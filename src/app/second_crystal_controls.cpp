@@ -234,7 +234,9 @@ bool SecondCrystalControls::open_cif(const QString& path) {
   const Crystal& crystal = std::get<Crystal>(loaded);
   const Cell& c = crystal.cell;
   const std::string before_file = cif_file_, before_block = cif_block_;
-  const QString before_lattice = lattice_->text(), before_group = space_group_->text();
+  const QString before_lattice = lattice_->text(), before_group = space_group_->text(),
+                before_hint = space_group_->placeholderText();
+  const int before_row = relationship_->currentIndex();
   cif_file_ = file;
   cif_block_ = crystal.block;
   lattice_->setText(numbers_text({c.a, c.b, c.c, c.alpha, c.beta, c.gamma}));
@@ -260,6 +262,9 @@ bool SecondCrystalControls::open_cif(const QString& path) {
   cif_block_ = before_block;
   lattice_->setText(before_lattice);
   space_group_->setText(before_group);
+  space_group_->setPlaceholderText(before_hint);
+  relationship_->setCurrentIndex(before_row);
+  show_enabled();
   return false;
 }
 
@@ -274,11 +279,8 @@ std::variant<SecondCrystalChoice, QString> SecondCrystalControls::panel_choice()
     if (!v) return tr("双晶面は数で書いてください");
     const auto plane = typed_three_indices(v->data(), v->size(), true, is_hexagonal(s.inputs.cell));
     if (const auto* bad = std::get_if<TypedIndexProblem>(&plane)) return message_of(*bad);
+    // B's own entries stay as they were, for when it is not a twin again.
     c.twin_plane = std::get<Vec3>(plane);
-    c.cell = s.inputs.cell;
-    c.cif_file.clear();
-    c.cif_block.clear();
-    c.space_group.clear();
   } else {
     const auto cell = typed_numbers(lattice_->text());
     if (!cell || cell->size() != 6) return tr("B の格子は 6 つの数 a b c α β γ で書いてください");
@@ -323,7 +325,9 @@ void SecondCrystalControls::apply() {
       return;
     }
     SecondCrystalChoice chosen = std::get<SecondCrystalChoice>(read);
-    const auto b = second_crystal_symmetry(chosen);
+    const bool twin = chosen.kind == RelationshipKind::twin;
+    // A twin's B is A: its own cell and file are not read.
+    const auto b = twin ? CrystalSymmetry{} : second_crystal_symmetry(chosen);
     if (const auto* bad = std::get_if<InputProblem>(&b)) {
       refuse(message_of(*bad));
       return;
@@ -333,8 +337,7 @@ void SecondCrystalControls::apply() {
       refuse(message_of(*problem));
       return;
     }
-    const CrystalSymmetry& crystal_b =
-        chosen.kind == RelationshipKind::twin ? a : std::get<CrystalSymmetry>(b);
+    const CrystalSymmetry& crystal_b = twin ? a : std::get<CrystalSymmetry>(b);
     auto related = relate_crystals(a, crystal_b, chosen);
     if (const auto* bad = std::get_if<InputProblem>(&related)) {
       refuse(message_of(*bad));
@@ -387,7 +390,8 @@ void SecondCrystalControls::prepare() {
   s.inputs.second.reset();
   drawn_.reset();
   related_.reset();
-  if (resolved_for_ != generation_) {
+  const bool twin = s.second.kind == RelationshipKind::twin;
+  if (!twin && resolved_for_ != generation_) {
     const auto b = second_crystal_symmetry(s.second);
     if (const auto* bad = std::get_if<InputProblem>(&b)) {
       const InputProblem problem = *bad;
@@ -399,7 +403,7 @@ void SecondCrystalControls::prepare() {
     resolved_for_ = generation_;
   }
   const CrystalSymmetry crystal_a{a, s.inputs.space_group};
-  const CrystalSymmetry& crystal_b = s.second.kind == RelationshipKind::twin ? crystal_a : *b_;
+  const CrystalSymmetry& crystal_b = twin ? crystal_a : *b_;
   auto related = relate_crystals(crystal_a, crystal_b, s.second);
   std::optional<std::variant<std::shared_ptr<const SecondCrystal>, InputProblem>> drawn;
   const InputProblem* bad = std::get_if<InputProblem>(&related);

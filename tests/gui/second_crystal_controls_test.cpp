@@ -219,6 +219,22 @@ class SecondCrystalControlsTest : public QObject {
     QVERIFY(items_of(window, Role::second) > 100);
   }
 
+  void a_twin_is_a_turned_about_its_plane() {
+    MainWindow main;
+    StereogramForm& window = open_window(main);
+    draw_ks(window);
+    choose(window, "relationship_choice", QString::fromUtf8("双晶（B は A）"));
+    type_in_dock(window, "twin_plane", "1 1 1");
+    QVERIFY(kyrenite::testing::message(window).isEmpty());
+    QCOMPARE(window.state().second.kind, RelationshipKind::twin);
+    QVERIFY2(readout(window).contains(QString::fromUtf8("60.00°")), qPrintable(readout(window)));
+    // B's own cell is kept for when it is not a twin again.
+    QCOMPARE(in_dock<QLineEdit>(window, "second_lattice")->text(),
+             QString("2.87 2.87 2.87 90 90 90"));
+    choose(window, "relationship_choice", "KS");
+    QVERIFY(readout(window).contains(QString::fromUtf8("42.85°")));
+  }
+
   void a_session_brings_the_panel_back() {
     QTemporaryDir folder;
     const QString path = folder.filePath("two.json");
