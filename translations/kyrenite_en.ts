@@ -352,6 +352,14 @@
             <source>面 </source>
             <translation>plane </translation>
         </message>
+        <message>
+            <source>（バリアント </source>
+            <translation> (variant </translation>
+        </message>
+        <message>
+            <source>）</source>
+            <translation>)</translation>
+        </message>
     </context>
     <context>
         <name>opening</name>
@@ -503,6 +511,10 @@
         <message>
             <source>対称性</source>
             <translation>Symmetry</translation>
+        </message>
+        <message>
+            <source>第二の結晶</source>
+            <translation>Second crystal</translation>
         </message>
     </context>
     <context>
@@ -1036,6 +1048,116 @@
         <message>
             <source>開いたときの設定に戻して閉じます</source>
             <translation>Close, restoring the settings as they were when the panel opened</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::MeasureControls</name>
+        <message>
+            <source>結晶 B %1（バリアント %2）</source>
+            <translation>crystal B %1 (variant %2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::SecondCrystalControls</name>
+        <message>
+            <source>第二の結晶 B を重ねて描く</source>
+            <translation>Draw a second crystal B over A</translation>
+        </message>
+        <message>
+            <source>B の格子</source>
+            <translation>B's lattice</translation>
+        </message>
+        <message>
+            <source>a b c α β γ</source>
+            <translation>a b c α β γ</translation>
+        </message>
+        <message>
+            <source>B の空間群</source>
+            <translation>B's space group</translation>
+        </message>
+        <message>
+            <source>空欄は格子の対称</source>
+            <translation>empty: the lattice's own symmetry</translation>
+        </message>
+        <message>
+            <source>開く…</source>
+            <translation>Open…</translation>
+        </message>
+        <message>
+            <source>方位関係</source>
+            <translation>Relationship</translation>
+        </message>
+        <message>
+            <source>平行な面と方向</source>
+            <translation>Parallel planes and directions</translation>
+        </message>
+        <message>
+            <source>双晶（B は A）</source>
+            <translation>Twin (B is A)</translation>
+        </message>
+        <message>
+            <source>A が先: KS (1 1 1)∥(0 1 1), [-1 0 1]∥[-1 -1 1]; NW (1 1 1)∥(0 1 1), [-1 -1 2]∥[0 -1 1]; Pitsch (0 1 0)∥(1 0 1), [1 0 1]∥[-1 1 1]; Bain (0 0 1)∥(0 0 1), [1 0 0]∥[1 1 0]; Burgers（bcc の A、hcp の B）(1 1 0)∥(0 0 0 1), [-1 1 -1]∥[2 -1 -1 0]</source>
+            <translation>A first: KS (1 1 1)∥(0 1 1), [-1 0 1]∥[-1 -1 1]; NW (1 1 1)∥(0 1 1), [-1 -1 2]∥[0 -1 1]; Pitsch (0 1 0)∥(1 0 1), [1 0 1]∥[-1 1 1]; Bain (0 0 1)∥(0 0 1), [1 0 0]∥[1 1 0]; Burgers (bcc A, hcp B) (1 1 0)∥(0 0 0 1), [-1 1 -1]∥[2 -1 -1 0]</translation>
+        </message>
+        <message>
+            <source>平行な面</source>
+            <translation>Parallel planes</translation>
+        </message>
+        <message>
+            <source>A の h k l、B の h k l</source>
+            <translation>h k l of A, h k l of B</translation>
+        </message>
+        <message>
+            <source>平行な方向</source>
+            <translation>Parallel directions</translation>
+        </message>
+        <message>
+            <source>A の u v w、B の u v w</source>
+            <translation>u v w of A, u v w of B</translation>
+        </message>
+        <message>
+            <source>双晶面</source>
+            <translation>Twin plane</translation>
+        </message>
+        <message>
+            <source>h k l（B は A をこの面の法線の回りに 180° 回したもの）</source>
+            <translation>h k l (B is A turned 180° about the plane's normal)</translation>
+        </message>
+        <message>
+            <source>バリアント</source>
+            <translation>Variant</translation>
+        </message>
+        <message>
+            <source>すべて</source>
+            <translation>all</translation>
+        </message>
+        <message>
+            <source>バリアントの数 %1</source>
+            <translation>%1 variants</translation>
+        </message>
+        <message>
+            <source>結晶 B のファイルを開く</source>
+            <translation>Open the file of crystal B</translation>
+        </message>
+        <message>
+            <source>CIF (*.cif *.CIF);;すべてのファイル (*)</source>
+            <translation>CIF (*.cif *.CIF);;All files (*)</translation>
+        </message>
+        <message>
+            <source>双晶面は数で書いてください</source>
+            <translation>Write the twin plane in numbers</translation>
+        </message>
+        <message>
+            <source>B の格子は 6 つの数 a b c α β γ で書いてください</source>
+            <translation>Write B's lattice as six numbers a b c α β γ</translation>
+        </message>
+        <message>
+            <source>平行な面と方向は数で書いてください</source>
+            <translation>Write the parallel planes and directions in numbers</translation>
+        </message>
+        <message>
+            <source>第二の結晶: %1</source>
+            <translation>Second crystal: %1</translation>
         </message>
     </context>
 </TS>

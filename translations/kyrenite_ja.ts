@@ -328,6 +328,14 @@
             <source>面 </source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>（バリアント </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>）</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>opening</name>
@@ -363,6 +371,10 @@
         </message>
         <message>
             <source>対称性</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>第二の結晶</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -909,6 +921,116 @@
         <name>kyrenite::OrientationControls</name>
         <message>
             <source>最後に入力した、または「計算」で描いた向きに戻し、面内の回転をなくします</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::MeasureControls</name>
+        <message>
+            <source>結晶 B %1（バリアント %2）</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>kyrenite::SecondCrystalControls</name>
+        <message>
+            <source>第二の結晶 B を重ねて描く</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B の格子</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a b c α β γ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B の空間群</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>空欄は格子の対称</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>開く…</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>方位関係</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>平行な面と方向</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>双晶（B は A）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A が先: KS (1 1 1)∥(0 1 1), [-1 0 1]∥[-1 -1 1]; NW (1 1 1)∥(0 1 1), [-1 -1 2]∥[0 -1 1]; Pitsch (0 1 0)∥(1 0 1), [1 0 1]∥[-1 1 1]; Bain (0 0 1)∥(0 0 1), [1 0 0]∥[1 1 0]; Burgers（bcc の A、hcp の B）(1 1 0)∥(0 0 0 1), [-1 1 -1]∥[2 -1 -1 0]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>平行な面</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A の h k l、B の h k l</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>平行な方向</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A の u v w、B の u v w</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>双晶面</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>h k l（B は A をこの面の法線の回りに 180° 回したもの）</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>バリアント</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>すべて</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>バリアントの数 %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>結晶 B のファイルを開く</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CIF (*.cif *.CIF);;すべてのファイル (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>双晶面は数で書いてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B の格子は 6 つの数 a b c α β γ で書いてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>平行な面と方向は数で書いてください</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>第二の結晶: %1</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -18,6 +18,7 @@
 #include "app/print_action.h"
 #include "app/printer_controls.h"
 #include "app/rotation_controls.h"
+#include "app/second_crystal_controls.h"
 #include "app/session_controls.h"
 #include "app/stereogram_form.h"
 #include "app/symmetry_controls.h"
@@ -48,6 +49,7 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   // The later tools, in the dock beside the window, and the marks' own menu they add to.
   new PoleMenu(window);
   new HolderControls(window);
+  new SecondCrystalControls(window);
   new IntensityControls(window);
   new ConeControls(window);
   new DataControls(window);

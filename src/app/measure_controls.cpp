@@ -4,14 +4,17 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QToolTip>
+#include <cmath>
 
 #include "app/canvas_widget.h"
 #include "app/measure_text.h"
 #include "app/stereogram_form.h"
-#include "crystal/structure_factor.h"
 #include "app/symmetry_hover.h"
+#include "crystal/structure_factor.h"
 #include "model/palette.h"
 #include "projection/mark_hit.h"
+#include "projection/plot_coordinates.h"
+#include "projection/second_mark_hit.h"
 #include "scene/selection_overlay.h"
 
 namespace kyrenite {
@@ -58,8 +61,32 @@ std::optional<IndexedVector> MeasureControls::mark_under(double x_twips, double 
   return mark_at(s.last->tables, drawn_.shown, drawn_.map_diameter, x_twips, y_twips, reach);
 }
 
-void MeasureControls::on_hover(double x_twips, double y_twips) {
+std::vector<MeasureControls::Hit> MeasureControls::hits_under(double x_twips,
+                                                              double y_twips) const {
+  std::vector<Hit> hits;
+  const WindowState& s = window_.state();
+  if (!s.computed()) return hits;
   const auto mark = mark_under(x_twips, y_twips);
+  if (const auto p = mark ? mark_position(s.last->tables, drawn_.shown, *mark) : std::nullopt) {
+    const Placement display = display_placement(drawn_.map_diameter);
+    hits.push_back(
+        {*mark, 0,
+         std::hypot(x_twips - 座標変換x(display, p->x), y_twips - 座標変換y(display, p->y))});
+  }
+  const double reach = kReachPixels / window_.canvas().pixels_per_twip();
+  if (const auto hit = second_mark_at(s.last->second, drawn_.shown, drawn_.map_diameter, x_twips,
+                                      y_twips, reach)) {
+    const Hit second{hit->mark.mark, hit->mark.variant, hit->distance};
+    const bool nearer = !hits.empty() && second.distance < hits.front().distance;
+    hits.insert(nearer ? hits.begin() : hits.end(), second);
+  }
+  return hits;
+}
+
+void MeasureControls::on_hover(double x_twips, double y_twips) {
+  const auto hits = hits_under(x_twips, y_twips);
+  const auto mark =
+      !hits.empty() && hits.front().variant == 0 ? std::optional(hits.front().mark) : std::nullopt;
   QString tip;
   if (mark) {
     const LatticeVector centre{drawn_.direction_kind, drawn_.direction};
@@ -72,6 +99,15 @@ void MeasureControls::on_hover(double x_twips, double y_twips) {
                  .arg(factors->magnitude(hkl), 0, 'g', 6);
     }
   }
+  // A mark of crystal B under the pointer, or on the same spot as crystal A's.
+  const double spot = 1 / window_.canvas().pixels_per_twip();
+  for (const Hit& hit : hits) {
+    if (hit.variant == 0 || !drawn_.second || hit.distance - hits.front().distance > spot) continue;
+    tip += (tip.isEmpty() ? "" : "\n") +
+           tr("結晶 B %1（バリアント %2）")
+               .arg(text(mark_name(hit.mark, is_hexagonal(drawn_.second->cell))))
+               .arg(hit.variant);
+  }
   const QString symmetry = symmetry_hover_text(drawn_, mark, x_twips, y_twips,
                                                kReachPixels / window_.canvas().pixels_per_twip());
   if (!symmetry.isEmpty()) tip += (tip.isEmpty() ? "" : "\n") + symmetry;
@@ -82,9 +118,21 @@ void MeasureControls::on_hover(double x_twips, double y_twips) {
 }
 
 void MeasureControls::on_select(double x_twips, double y_twips) {
-  const auto mark = mark_under(x_twips, y_twips);
-  if (!mark) return;
-  window_.state().measured.add(*mark);
+  const auto hits = hits_under(x_twips, y_twips);
+  if (hits.empty()) return;
+  MarkSelection& measured = window_.state().measured;
+  // Marks lying on one spot (a pair the relationship makes parallel) are taken in turn: the
+  // nearest not yet held.
+  const double spot = 1 / window_.canvas().pixels_per_twip();
+  const Hit* chosen = &hits.front();
+  for (const Hit& hit : hits) {
+    if (hit.distance - hits.front().distance > spot) break;
+    if (!measured.holds(hit.mark, hit.variant)) {
+      chosen = &hit;
+      break;
+    }
+  }
+  measured.add(chosen->mark, chosen->variant);
   window_.recompute();
 }
 
@@ -98,14 +146,38 @@ void MeasureControls::on_clear() {
 void MeasureControls::on_recomputed() {
   WindowState& s = window_.state();
   drawn_ = s.inputs;
-  draw_selection(s.measured, *s.last, drawn_.shown, drawn_.map_diameter, window_.canvas_list());
+  draw_selection(s.measured, *s.last, drawn_.shown, drawn_.map_diameter, window_.canvas_list(),
+                 drawn_.second.get());
   show_readout();
+}
+
+// The selection across the two crystals, measured on the vectors of the picture drawn last.
+std::string MeasureControls::crossed_readout_now() const {
+  const WindowState& s = window_.held_state();
+  const MarkSelection& selection = s.measured;
+  std::vector<Vec3> vectors;
+  if (s.computed() && drawn_.second) {
+    for (std::size_t i = 0; i < selection.marks().size(); ++i) {
+      const IndexedVector& mark = selection.marks()[i];
+      const int variant = selection.variant(i);
+      const auto v = variant == 0
+                         ? std::optional(view_vector(s.last->frame, mark))
+                         : second_view_vector(s.last->frame, *drawn_.second, {mark, variant});
+      if (v) vectors.push_back(*v);
+    }
+  }
+  const bool hexagonal_b = drawn_.second && is_hexagonal(drawn_.second->cell);
+  return crossed_readout(selection, is_hexagonal(drawn_.cell), hexagonal_b, vectors);
 }
 
 void MeasureControls::show_readout() {
   const MarkSelection& selection = window_.state().measured;
-  readout_->setText(
-      text(selection_readout(MetricCell(drawn_.cell), is_hexagonal(drawn_.cell), selection)));
+  if (selection.has_second()) {
+    readout_->setText(text(crossed_readout_now()));
+  } else {
+    readout_->setText(
+        text(selection_readout(MetricCell(drawn_.cell), is_hexagonal(drawn_.cell), selection)));
+  }
   readout_->setVisible(!selection.empty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "geometry/measurement.h"
 #include "geometry/metric_cell.h"
@@ -21,5 +22,11 @@ std::string mark_description(const MetricCell& cell, bool hexagonal, const Index
 // Empty for no selection.
 std::string selection_readout(const MetricCell& cell, bool hexagonal,
                               const MarkSelection& selection);
+
+// The readout of a selection holding a mark of the second crystal: each mark named by its crystal
+// (crystal B's in its own indices, with its variant) and, for two, the angle between the vectors
+// the picture shows, given in the same frame. Empty for no selection.
+std::string crossed_readout(const MarkSelection& selection, bool hexagonal_a, bool hexagonal_b,
+                            const std::vector<Vec3>& vectors);
 
 }  // namespace kyrenite

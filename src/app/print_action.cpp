@@ -44,7 +44,7 @@ std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer) {
   DisplayList page(paper.width() * kTwipsPerPoint, paper.height() * kTwipsPerPoint, metrics);
   print_projection(s.inputs, tables, s.net, s.printer, page,
                    crystal_notes(s.crystal, s.inputs.space_group, current_language()),
-                   current_language());
+                   current_language(), s.last ? &s.last->second : nullptr);
   if (paint_page(page, printer)) {
     return PrintAction::tr(
         "印刷できませんでした。プリンターまたは出力先のファイルを確かめてください");

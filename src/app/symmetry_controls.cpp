@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QRegularExpression>
 #include <variant>
 #include <vector>
 
 #include "app/stereogram_form.h"
 #include "app/tools_dock.h"
+#include "app/typed_numbers.h"
 #include "crystal/point_group.h"
 #include "geometry/form_indices.h"
 #include "projection/hkl_form.h"
@@ -21,20 +21,6 @@ namespace {
 
 QString written(const std::array<int, 3>& t) {
   return QString("%1 %2 %3").arg(t[0]).arg(t[1]).arg(t[2]);
-}
-
-// The typed indices as numbers, braces and brackets left aside; nothing for a word that is none.
-std::optional<std::vector<double>> typed_numbers(QString text) {
-  text.remove(QRegularExpression("[{}()\\[\\]]"));
-  std::vector<double> values;
-  for (const QString& word : text.split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts)) {
-    bool ok = false;
-    // The minus sign as typeset reads as a minus.
-    const double value = QString(word).replace(QChar(0x2212), '-').toDouble(&ok);
-    if (!ok) return std::nullopt;
-    values.push_back(value);
-  }
-  return values;
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ Session StereogramForm::session() {
   session.holder_tilt = state_.holder_tilt;
   session.holder_reach = state_.holder_reach;
   session.data = state_.data;
+  session.second = state_.second;
   return session;
 }
 
@@ -69,6 +70,7 @@ void StereogramForm::apply_session(const Session& session) {
   state_.direction_by_hand = true;
   const Vec3 shown = shown_direction(), &exact = state_.inputs.direction;
   state_.direction_by_hand = shown.x != exact.x || shown.y != exact.y || shown.z != exact.z;
+  state_.second = session.second;
   write_inputs_to_controls();
   take_as_home();
   write_printer_to_controls();

@@ -10,6 +10,7 @@
 #include "model/inputs.h"
 #include "model/net_style.h"
 #include "model/printer_settings.h"
+#include "model/second_crystal_choice.h"
 #include "model/vec.h"
 #include "projection/picking.h"
 #include "scene/mark_selection.h"
@@ -54,6 +55,7 @@ struct WindowState {
   bool holder_reach = false;
   // The structure factors the marks are sized by: "xray", "electron" or "" for none.
   std::string intensity;
+  SecondCrystalChoice second;  // a second crystal over the first, as the tools dock chose it
 
   ViewOrientation orientation() const {
     return {{inputs.direction, inputs.turn}, direction_by_hand, holder_tilt};

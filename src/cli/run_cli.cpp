@@ -178,7 +178,7 @@ int run_render(const CommandLine& request, char* program) {
     print_projection(
         settings.inputs, projection.tables, settings.net, printer, page,
         crystal_notes(settings.crystal.crystal, settings.inputs.space_group, page_language),
-        page_language);
+        page_language, &projection.second);
   } else {
     caption_canvas(canvas, settings.inputs, captioned, line_language, euler);
   }

@@ -1,12 +1,12 @@
 #include "cli/second_crystal_options.h"
 
-#include <algorithm>
 #include <cmath>
 #include <variant>
 
 #include "cli/cli_options.h"
 #include "crystal/crystal_file.h"
 #include "crystal/space_group.h"
+#include "geometry/typed_indices.h"
 
 namespace kyrenite {
 namespace {
@@ -26,20 +26,9 @@ std::variant<std::vector<double>, Problem> numbers(const char* option,
   return values;
 }
 
-// Three indices from three, or from the four-index form of a hexagonal cell: (h k i l) is
-// (h k l), [U V T W] is [U-T V-T W]; the third of four must be -(first + second).
-std::variant<Vec3, Problem> three_indices(const char* option, const double* v, std::size_t count,
-                                          bool plane, bool hexagonal) {
-  if (count == 3) return Vec3(v[0], v[1], v[2]);
-  if (!hexagonal) {
-    return std::string(option) +
-           ": four indices need a hexagonal cell (alpha = beta = 90, gamma = 120)";
-  }
-  const double scale = std::max({std::fabs(v[0]), std::fabs(v[1]), std::fabs(v[2])});
-  if (!(std::fabs(v[2] + v[0] + v[1]) <= 1e-9 * scale)) {
-    return std::string(option) + ": the third of four indices must be -(first + second)";
-  }
-  return plane ? Vec3(v[0], v[1], v[3]) : Vec3(v[0] - v[2], v[1] - v[2], v[3]);
+// The core's refusal of typed indices, naming the option.
+Problem index_problem(const char* option, const TypedIndexProblem& bad) {
+  return std::string(option) + ": " + bad.message_en;
 }
 
 // A's indices then B's, three or four each: seven numbers give four to the hexagonal crystal.
@@ -48,17 +37,9 @@ std::variant<std::pair<Vec3, Vec3>, Problem> index_pair(const char* option,
                                                         bool plane, bool hex_a, bool hex_b) {
   const auto read = numbers(option, texts);
   if (const auto* bad = std::get_if<Problem>(&read)) return *bad;
-  const std::vector<double>& v = std::get<std::vector<double>>(read);
-  std::size_t first = v.size() / 2;
-  if (v.size() == 7) {
-    if (hex_a && hex_b) return std::string(option) + ": give both in three or both in four indices";
-    first = hex_a ? 4 : 3;
-  }
-  const auto a = three_indices(option, v.data(), first, plane, hex_a);
-  if (const auto* bad = std::get_if<Problem>(&a)) return *bad;
-  const auto b = three_indices(option, v.data() + first, v.size() - first, plane, hex_b);
-  if (const auto* bad = std::get_if<Problem>(&b)) return *bad;
-  return std::pair{std::get<Vec3>(a), std::get<Vec3>(b)};
+  const auto pair = typed_index_pair(std::get<std::vector<double>>(read), plane, hex_a, hex_b);
+  if (const auto* bad = std::get_if<TypedIndexProblem>(&pair)) return index_problem(option, *bad);
+  return std::get<std::pair<Vec3, Vec3>>(pair);
 }
 
 // Crystal B from --second-lattice or --second-cif, with --second-space-group.
@@ -105,8 +86,10 @@ std::optional<Problem> read_relationship(const SecondCrystalArgs& args, const Ce
     const auto read = numbers("--twin", args.twin);
     if (const auto* bad = std::get_if<Problem>(&read)) return *bad;
     const auto& v = std::get<std::vector<double>>(read);
-    const auto plane = three_indices("--twin", v.data(), v.size(), true, is_hexagonal(a));
-    if (const auto* bad = std::get_if<Problem>(&plane)) return *bad;
+    const auto plane = typed_three_indices(v.data(), v.size(), true, is_hexagonal(a));
+    if (const auto* bad = std::get_if<TypedIndexProblem>(&plane)) {
+      return index_problem("--twin", *bad);
+    }
     choice.twin_plane = std::get<Vec3>(plane);
     return std::nullopt;
   }

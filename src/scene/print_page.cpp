@@ -10,6 +10,7 @@
 #include "projection/zone_traces.h"
 #include "scene/conventions.h"
 #include "scene/layers.h"
+#include "scene/second_crystal_layer.h"
 #include "scene/symmetry_overlay.h"
 #include "wulffnet/schmidt_net.h"
 
@@ -111,11 +112,18 @@ void print_header(const ProjectionInputs& s, const std::vector<std::string>& not
 
 void print_projection(const ProjectionInputs& inputs, const Tables& tables, const WulffNet& net,
                       const PrinterSettings& settings, Surface& pr,
-                      const std::vector<std::string>& notes, Language language) {
+                      const std::vector<std::string>& notes, Language language,
+                      const SecondTables* second) {
   const Target page{pr, printer_placement(inputs.map_diameter, settings), Device::printer};
   pr.FontSize = kHeaderFontSize;
   pr.FontName = "MS Mincho";
-  print_header(inputs, notes, language, pr);
+  std::vector<std::string> lines = notes;
+  if (second && inputs.second) {
+    lines.push_back(in_language(language, std::string("第二の結晶 B（□）: "),
+                                std::string("second crystal B (squares): ")) +
+                    inputs.second->legend);
+  }
+  print_header(inputs, lines, language, pr);
   draw_primitive(page, kPrinterScale * inputs.map_diameter * kPrimitiveRadius);
 
   pr.FontSize = settings.font_size;
@@ -125,6 +133,7 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
   draw_zone_traces(tables, is_hexagonal(inputs.cell), settings.limit_r, page, inputs.projection,
                    inputs.hemisphere);
   if (net.on) draw_net(inputs.projection, net.style, settings.limit_r, page);
+  if (second) draw_second_crystal(page, *second, inputs);
   draw_symmetry_overlay(page, inputs);
   pr.EndDoc();
 }
