@@ -25,9 +25,9 @@ constexpr int kPrinterDpi = 600;
 }  // namespace
 
 std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer) {
-  const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
+  const QSizeF area = printable_area(printer);
   const QtTextMetrics metrics;
-  DisplayList page(paper.width() * kTwipsPerPoint, paper.height() * kTwipsPerPoint, metrics);
+  DisplayList page(area.width(), area.height(), metrics);
   print_projection(s.inputs, s.last ? s.last->tables : Tables{}, s.net, s.printer, page,
                    crystal_notes(s.crystal, s.inputs.space_group, current_language()),
                    current_language());

@@ -131,8 +131,9 @@ TEST_P(Decluttered, LabelsNeitherOverlapNorCoverOtherMarks) {
   expect_readable(canvas, table, s, display_placement(s.map_diameter));
 
   // The page lays its labels out again, at the printer's scale and font size.
-  const PrinterSettings printer;
-  DisplayList page(kA4Width, kA4Height);
+  PrinterSettings printer;
+  printer.centre_y = 8000;  // clear of the header, so the map stands where it is set
+  DisplayList page(kA4PrintableWidth, kA4PrintableHeight);
   print_projection(s, projection.tables, WulffNet{}, printer, page);
   expect_readable(page, table, s, printer_placement(s.map_diameter, printer));
 }
