@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "render/label_finish.h"
 #include "render/replay.h"
 
 namespace kyrenite {
@@ -55,6 +56,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter painter(&picture_);
     painter.scale(1.0 / ratio, 1.0 / ratio);
     underlay_.replay(list_, painter, pixels_per_twip() * ratio, pixels);
+    finish_labels(list_, painter, pixels_per_twip() * ratio);
     picture_revision_ = list_.revision();
   }
   QPainter painter(this);
