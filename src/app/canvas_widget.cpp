@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/label_finish.h"
 #include "render/replay.h"
 
 namespace kyrenite {
@@ -70,6 +71,7 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
       painter.setRenderHint(QPainter::TextAntialiasing);
       replay(list_, painter, pixels_per_twip() * ratio);
     }
+    finish_labels(list_, painter, pixels_per_twip() * ratio);
     picture_revision_ = list_.revision();
   }
   QPainter painter(this);

@@ -39,9 +39,9 @@ std::optional<QString> print_page_on(const WindowState& s, QPrinter& printer) {
     if (const auto problem = check_inputs(s.inputs)) return message_of(*problem);
     tables = recompute(s.inputs).tables;
   }
-  const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size();
+  const QSizeF area = printable_area(printer);
   const QtTextMetrics metrics;
-  DisplayList page(paper.width() * kTwipsPerPoint, paper.height() * kTwipsPerPoint, metrics);
+  DisplayList page(area.width(), area.height(), metrics);
   print_projection(s.inputs, tables, s.net, s.printer, page,
                    crystal_notes(s.crystal, s.inputs.space_group, current_language()),
                    current_language(), s.last ? &s.last->second : nullptr);

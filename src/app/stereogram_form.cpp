@@ -253,6 +253,9 @@ void StereogramForm::show_main_screen() {
   top->resize(main_screen_size());
   top->move(0, 0);
   fit_canvas();
+  // Smaller than this the window will not go: a control cut off could not be reached.
+  setMinimumSize(smallest_usable_size());
+  top->setMinimumSize(minimumSize() + top->size() - size());
   emit main_screen_shown();
 }
 

@@ -160,6 +160,8 @@ class StereogramForm : public QWidget {
   void set_visible(std::initializer_list<const char*> names, bool visible);
   QSize main_screen_size() const;
   void fit_canvas();
+  // The least room in which every control of the main screen can still be reached.
+  QSize smallest_usable_size() const;
 
   void on_計算_click();
   void on_value_enter(int value_box);

@@ -42,8 +42,11 @@ void StereogramForm::fit_canvas() {
       std::max(kMinZoom, std::min(1 + (width() - unzoomed.width()) / (ppt * kCanvasWidth),
                                   1 + (height() - unzoomed.height()) / (ppt * kCanvasHeight)));
   const QRect unzoomed_canvas = scale_.rect(kCanvasLeft, kCanvasTop, kCanvasWidth, kCanvasHeight);
-  const QRect canvas =
-      scale_.rect(kCanvasLeft, kCanvasTop, kCanvasWidth * zoom, kCanvasHeight * zoom);
+  QRect canvas = scale_.rect(kCanvasLeft, kCanvasTop, kCanvasWidth * zoom, kCanvasHeight * zoom);
+  // A window wider than the picture needs keeps the canvas in the middle of it.
+  const int laid_out_width = unzoomed.width() + canvas.width() - unzoomed_canvas.width();
+  const int centring = std::max(0, (width() - laid_out_width) / 2);
+  canvas.translate(centring, 0);
   canvas_->setGeometry(canvas);
   canvas_->set_zoom(zoom);
 
@@ -61,7 +64,8 @@ void StereogramForm::fit_canvas() {
     if (child == ui_.左回転 || child == ui_.右回転) {
       // The side arrows stay at the canvas's edges, at the same height on it.
       now.moveTop(canvas.top() + static_cast<int>((own.top() - unzoomed_canvas.top()) * zoom));
-      if (child == ui_.右回転) now.moveLeft(own.left() + canvas.right() - unzoomed_canvas.right());
+      now.moveLeft(child == ui_.右回転 ? own.left() + canvas.right() - unzoomed_canvas.right()
+                                       : own.left() + centring);
     } else if (own.top() > unzoomed_canvas.bottom()) {
       now.moveTop(own.top() + shift);
     } else {
@@ -69,6 +73,34 @@ void StereogramForm::fit_canvas() {
     }
     if (now != child->geometry()) child->setGeometry(now);
   }
+}
+
+}  // namespace kyrenite
+
+namespace kyrenite {
+
+QSize StereogramForm::smallest_usable_size() const {
+  // At the smallest zoom the canvas gives up the most room; every control must still be in reach.
+  const QRect unzoomed_canvas = scale_.rect(kCanvasLeft, kCanvasTop, kCanvasWidth, kCanvasHeight);
+  const QRect canvas =
+      scale_.rect(kCanvasLeft, kCanvasTop, kCanvasWidth * kMinZoom, kCanvasHeight * kMinZoom);
+  const int shift = canvas.bottom() - unzoomed_canvas.bottom();
+  QRect reach = canvas;
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    // The pop-up frames count though hidden; the opening picture's controls do not.
+    const bool opening = child->objectName() == "Image1" || child->objectName() == "OpeningFrame1";
+    if (child == canvas_ || child->isWindow() || opening) continue;
+    const QVariant place = child->property(kOwnPlace);
+    QRect own = place.isValid() ? place.toRect() : child->geometry();
+    if (child == ui_.右回転) own.translate(canvas.right() - unzoomed_canvas.right(), 0);
+    if (child == ui_.左回転 || child == ui_.右回転) {
+      own.moveTop(canvas.top());
+    } else if (own.top() > unzoomed_canvas.bottom()) {
+      own.translate(0, shift);
+    }
+    reach |= own;
+  }
+  return {reach.right() + 1 + reach.left(), reach.bottom() + 1 + reach.left()};
 }
 
 }  // namespace kyrenite

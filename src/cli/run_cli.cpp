@@ -162,7 +162,7 @@ int run_render(const CommandLine& request, char* program) {
   const QtTextMetrics metrics;
   const PrinterSettings& printer = settings.printer;
   DisplayList canvas(kCanvasWidth, kCanvasHeight, metrics);
-  DisplayList page(kA4Width, kA4Height, metrics);
+  DisplayList page(kA4PrintableWidth, kA4PrintableHeight, metrics);
   const Projection projection =
       calc_and_draw(settings.inputs, settings.net, printer.limit_r, canvas);
   draw_overlay_on_canvas(overlay, projection, settings.inputs, canvas);
@@ -185,7 +185,8 @@ int run_render(const CommandLine& request, char* program) {
   report(projection.report);
   const DisplayList& picture = request.page ? page : captioned;
   const std::string about = conventions_line(settings.inputs, line_language, euler);
-  const EncodedPicture encoded = encode_picture(picture, *format, *dpi, about);
+  const EncodedPicture encoded = request.page ? encode_page(picture, *format, *dpi, about)
+                                              : encode_picture(picture, *format, *dpi, about);
   if (encoded.problem)
     return refuse_input("cannot write " + request.file + ": " + *encoded.problem);
   return write_outputs({request.file, encoded.bytes}, request.projection, settings,

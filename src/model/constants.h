@@ -28,5 +28,11 @@ inline constexpr double kWindowWidth = 10275;
 inline constexpr double kWindowHeight = 12115 + 420;
 inline constexpr double kA4Width = 11906;
 inline constexpr double kA4Height = 16838;
+// A page is laid out from the corner of its printable area. A file has no printer to say where
+// that is, so it keeps the margin most printers need: 14 points, about 5 mm (whole points, which a
+// PDF's page layout keeps exactly).
+inline constexpr double kPageMargin = 280;
+inline constexpr double kA4PrintableWidth = kA4Width - 2 * kPageMargin;
+inline constexpr double kA4PrintableHeight = kA4Height - 2 * kPageMargin;
 
 }  // namespace kyrenite

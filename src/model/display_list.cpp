@@ -80,6 +80,9 @@ void DisplayList::draw_label(double x, double y, LabelText label) {
   item.text = printable_bytes(label.text);
   item.pieces = std::move(label.pieces);
   item.bars = std::move(label.bars);
+  item.anchored = label.anchored;
+  item.anchor_x = label.anchor_x;
+  item.anchor_y = label.anchor_y;
   items_.push_back(std::move(item));
   ++revision_;
 }

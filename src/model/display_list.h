@@ -20,6 +20,9 @@ struct DisplayItem {
   // digits; no pieces means the text is one printed item.
   std::vector<TextPiece> pieces;
   std::vector<Overbar> bars;
+  // A label placed apart: its mark's centre.
+  bool anchored = false;
+  double anchor_x = 0, anchor_y = 0;
   Font font;
   int color = 0, width = 1, style = 0;
   bool filled = false;  // a circle filled in its colour

@@ -28,6 +28,9 @@ struct LabelText {
   double origin_x = 0;  // where it was laid out: print zones count from the surface's left edge
   double end_x = 0;     // the current point after the last item
   bool ends_line = false;
+  // A label placed apart from its mark remembers the mark's centre, so a leader can join them.
+  bool anchored = false;
+  double anchor_x = 0, anchor_y = 0;
   double width() const { return end_x - origin_x; }
   std::string piece(const TextPiece& p) const { return text.substr(p.begin, p.length); }
 };

@@ -73,6 +73,9 @@ void draw_decluttered(const Target& target, const std::vector<TableEntry>& table
     if (!placed[i] || !drawn[i]) continue;
     dev.CurrentX = placed[i]->x;
     dev.CurrentY = placed[i]->y;
+    labels[i].anchored = true;
+    labels[i].anchor_x = spots[i].X;
+    labels[i].anchor_y = spots[i].Y;
     const InRole as_label(dev, Role::label);
     dev.PrintLabel(std::move(labels[i]));
   }

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -48,7 +50,7 @@ EncodedPicture encode_svg(const DisplayList& list, const std::string& about) {
   return {std::move(document), std::nullopt};
 }
 
-EncodedPicture encode_pdf(const DisplayList& list, const std::string& about) {
+EncodedPicture encode_pdf(const DisplayList& list, const std::string& about, double margin = 0) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   {
@@ -58,9 +60,11 @@ EncodedPicture encode_pdf(const DisplayList& list, const std::string& about) {
     writer.setTitle(about.empty() ? QStringLiteral("Kyrenite")
                                   : QStringLiteral("Kyrenite: ") +
                                         QString::fromStdString(printable_bytes(about)));
-    const QSizeF millimetres(list.width() / kTwipsPerInch * kMillimetresPerInch,
-                             list.height() / kTwipsPerInch * kMillimetresPerInch);
+    const QSizeF millimetres((list.width() + 2 * margin) / kTwipsPerInch * kMillimetresPerInch,
+                             (list.height() + 2 * margin) / kTwipsPerInch * kMillimetresPerInch);
     writer.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
+    const double inches = margin / kTwipsPerInch;
+    writer.setPageMargins(QMarginsF(inches, inches, inches, inches), QPageLayout::Inch);
     if (auto problem = paint_page(list, writer)) return failed(*problem);
   }
   return made(buffer);
@@ -95,6 +99,12 @@ EncodedPicture encode_picture(const DisplayList& list, PictureFormat format, dou
       return {display_list_json(list), std::nullopt};
   }
   return failed("unknown picture format");
+}
+
+EncodedPicture encode_page(const DisplayList& page, PictureFormat format, double dpi,
+                           const std::string& about) {
+  if (format == PictureFormat::pdf) return encode_pdf(page, about, kPageMargin);
+  return encode_picture(page, format, dpi, about);
 }
 
 WriteError write_picture(const DisplayList& list, const std::string& path, PictureFormat format,

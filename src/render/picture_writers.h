@@ -27,6 +27,11 @@ struct EncodedPicture {
 EncodedPicture encode_picture(const DisplayList& list, PictureFormat format,
                               double dpi = kScreenDpi, const std::string& about = {});
 
+// A printed page laid out on its printable area: a PDF puts it on paper with the standard margin
+// round it, the other formats show the printable area alone.
+EncodedPicture encode_page(const DisplayList& page, PictureFormat format, double dpi = kScreenDpi,
+                           const std::string& about = {});
+
 // Encodes the picture and writes it with write_file's guarantees.
 WriteError write_picture(const DisplayList& list, const std::string& path, PictureFormat format,
                          double dpi = kScreenDpi, const std::string& about = {});

@@ -1,5 +1,6 @@
 #include "scene/print_page.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -66,46 +67,76 @@ constexpr HeaderWords kEnglishHeader = {"        ",
                                         "        plane poles shown",
                                         "        zone axes shown"};
 
-// A direction turned by hand carries every digit; six are as many as a reader of the page uses.
+// A direction turned by a drag or a tilt is shown to six significant digits, enough to type it
+// back and short enough to stay on the line.
 double six_digits(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.6g", value);
   return std::strtod(text, nullptr);
 }
 
-void print_header(const ProjectionInputs& s, const std::vector<std::string>& notes,
-                  Language language, Surface& pr) {
+// Prints a statement that ends its line; what would run past the printable width goes on the
+// next lines, from `indent`, broken between items.
+void print_within_width(Surface& pr, std::vector<PrintItem> items, double indent) {
+  while (!items.empty()) {
+    std::size_t fitting = items.size();
+    while (fitting > 1) {
+      std::vector<PrintItem> head(items.begin(), items.begin() + fitting);
+      if (pr.LayOut(head).end_x <= pr.ScaleWidth()) break;
+      --fitting;
+    }
+    std::vector<PrintItem> head(items.begin(), items.begin() + fitting);
+    head.back().separator = '\n';
+    pr.Print(head);
+    items.erase(items.begin(), items.begin() + fitting);
+    if (!items.empty()) pr.CurrentX = indent;
+  }
+}
+
+// Prints the header and answers where it ends, down the page.
+double print_header(const ProjectionInputs& s, const std::vector<std::string>& notes,
+                    Language language, Surface& pr) {
   const HeaderWords& w = in_language(language, kJapaneseHeader, kEnglishHeader);
   const Cell& c = s.cell;
   const bool plane = s.direction_kind == DirectionKind::plane;
   const InRole as_header(pr, Role::header);
+  const double indent = pr.TextWidth(w.indent);
   pr.CurrentX = 0;
   pr.CurrentY = 0;
   pr.Print({{"  ", '\n'}});
   pr.Print({{" ", '\n'}});
   pr.Print({{w.title, '\n'}});
-  pr.Print({w.lattice, c.a, w.b, c.b, w.c, {c.c, '\n'}});
-  pr.Print({w.angles, c.alpha, w.beta, c.beta, w.gamma, {c.gamma, '\n'}});
-  pr.Print({{w.direction, ','},
-            {six_digits(s.direction.x), ','},
-            {six_digits(s.direction.y), ','},
-            six_digits(s.direction.z),
-            plane ? w.plane_kind : w.axis_kind,
-            {s.shown == ShownKind::planes ? w.planes_shown : w.axes_shown, '\n'}});
+  print_within_width(pr, {w.lattice, c.a, w.b, c.b, w.c, {c.c, '\n'}}, indent);
+  print_within_width(pr, {w.angles, c.alpha, w.beta, c.beta, w.gamma, {c.gamma, '\n'}}, indent);
+  print_within_width(pr,
+                     {{w.direction, ','},
+                      {six_digits(s.direction.x), ','},
+                      {six_digits(s.direction.y), ','},
+                      six_digits(s.direction.z),
+                      plane ? w.plane_kind : w.axis_kind,
+                      {s.shown == ShownKind::planes ? w.planes_shown : w.axes_shown, '\n'}},
+                     indent);
   // The page always was equal-angle and upper; any other choice is stated under the header, with
   // the notes, in a size that keeps the lines on the paper.
   std::vector<std::pair<std::string, Role>> lines;
   if (!has_default_conventions(s))
     lines.emplace_back(conventions_line(s, language), Role::conventions);
   for (const std::string& note : notes) lines.emplace_back(note, Role::note);
-  if (lines.empty()) return;
-  const double indent = pr.TextWidth(w.indent);
   pr.FontSize = kConventionsFontSize;
   for (const auto& [line, role] : lines) {
     const InRole as_line(pr, role);
     pr.CurrentX = indent;
     pr.Print({{line, '\n'}});
   }
+  return pr.CurrentY;
+}
+
+// The map's centre as set, moved down only as far as it takes to keep the circle off the header,
+// with a header line between them.
+PrinterSettings clear_of_header(PrinterSettings settings, double header_end, double header_line,
+                                double radius) {
+  settings.centre_y = std::max(settings.centre_y, header_end + header_line + radius);
+  return settings;
 }
 
 }  // namespace
@@ -114,7 +145,6 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
                       const PrinterSettings& settings, Surface& pr,
                       const std::vector<std::string>& notes, Language language,
                       const SecondTables* second) {
-  const Target page{pr, printer_placement(inputs.map_diameter, settings), Device::printer};
   pr.FontSize = kHeaderFontSize;
   pr.FontName = "MS Mincho";
   std::vector<std::string> lines = notes;
@@ -123,8 +153,12 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
                                 std::string("second crystal B (squares): ")) +
                     inputs.second->legend);
   }
-  print_header(inputs, lines, language, pr);
-  draw_primitive(page, kPrinterScale * inputs.map_diameter * kPrimitiveRadius);
+  const double header_line = pr.TextHeight();
+  const double header_end = print_header(inputs, lines, language, pr);
+  const double radius = kPrinterScale * inputs.map_diameter * kPrimitiveRadius;
+  const PrinterSettings placed = clear_of_header(settings, header_end, header_line, radius);
+  const Target page{pr, printer_placement(inputs.map_diameter, placed), Device::printer};
+  draw_primitive(page, radius);
 
   pr.FontSize = settings.font_size;
   draw_marks(page, tables, inputs);

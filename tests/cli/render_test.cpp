@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "kyrenite_process.h"
 
@@ -89,14 +92,52 @@ TEST(RenderJson, LabelSizeAndWulffNetReachThePicture) {
   EXPECT_NE(items[0].toObject()["r"].toDouble(), 10);
 }
 
-TEST(RenderJson, PrintedPageIsA4WithThePrintedPrimitiveCircle) {
+TEST(RenderJson, PrintedPageIsA4sPrintableAreaWithThePrintedPrimitiveCircle) {
   const QJsonObject page = render_json({"--page"});
-  EXPECT_EQ(page["width"].toDouble(), 11906);
-  EXPECT_EQ(page["height"].toDouble(), 16838);
+  EXPECT_EQ(page["width"].toDouble(), 11906 - 2 * 280);
+  EXPECT_EQ(page["height"].toDouble(), 16838 - 2 * 280);
   const QJsonArray items = page["items"].toArray();
-  EXPECT_EQ(count_circles(items, 5700, 7000, 2.81 * 20 * 100), 1);
-  EXPECT_EQ(count_circles(items, 5700, 7000, 30), 1);
+  EXPECT_EQ(count_circles(items, -1, -1, 2.81 * 20 * 100), 1);
+  EXPECT_EQ(count_circles(items, -1, -1, 30), 1);
   EXPECT_EQ(count_circles(items, -1, -1, 10), 57);
+}
+
+// In either language, at the start values and at a direction left by a drag, every header line
+// stays within the printable width and the primitive circle keeps below the header.
+TEST(RenderJson, PageHeaderStaysOnThePaperAndOffTheCircle) {
+  const std::vector<std::vector<std::string>> directions = {
+      {}, {"--direction", "3.79558101653679", "3.79558101653679", "-0.826372036117"}};
+  for (const char* language : {"ja", "en"}) {
+    for (const auto& direction : directions) {
+      SCOPED_TRACE(std::string(language) + (direction.empty() ? " default" : " long direction"));
+      std::vector<std::string> options = {"--page", "--lang", language};
+      options.insert(options.end(), direction.begin(), direction.end());
+      const QJsonObject page = render_json(options);
+      const double width = page["width"].toDouble();
+      double header_bottom = 0, circle_top = -1;
+      QString header;
+      for (const QJsonValue& value : page["items"].toArray()) {
+        const QJsonObject item = value.toObject();
+        if (item["role"] == "header") {
+          EXPECT_LE(item["x"].toDouble() + item["w"].toDouble(), width)
+              << item["text"].toString().toStdString();
+          header_bottom = std::max(header_bottom, item["y"].toDouble() + item["h"].toDouble());
+          header += item["text"].toString();
+        }
+        if (item["role"] == "primitive" && circle_top < 0) {
+          EXPECT_EQ(item["x"].toDouble(), 5700);
+          circle_top = item["y"].toDouble() - item["r"].toDouble();
+        }
+      }
+      EXPECT_GT(header_bottom, 0);
+      EXPECT_GT(circle_top, header_bottom);
+      EXPECT_TRUE(header.contains(
+          QString::fromUtf8(language == std::string("ja") ? "面方位表示" : "plane poles shown")))
+          << header.toStdString();
+      if (!direction.empty()) EXPECT_TRUE(header.contains("3.79558")) << header.toStdString();
+      if (!direction.empty()) EXPECT_FALSE(header.contains("3.795581")) << header.toStdString();
+    }
+  }
 }
 
 int pdf_page_count(const QByteArray& pdf) {

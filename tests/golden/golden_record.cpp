@@ -146,7 +146,7 @@ std::string record_case(const GoldenCase& c) {
   out += table("poles", projection.tables.poles) + table("axes", projection.tables.axes) +
          zones(projection.tables);
   if (c.has("page") && c.settings.at("page") == "0") return out;
-  DisplayList page(kA4Width, kA4Height);
+  DisplayList page(kA4PrintableWidth, kA4PrintableHeight);
   print_projection(all.inputs, projection.tables, all.net, all.printer, page);
   return out + section("page", page);
 }

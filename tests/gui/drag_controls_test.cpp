@@ -252,7 +252,9 @@ class DragControlsTest : public QObject {
 
     window.resize(window.width() + 300, window.height() + 200);
     const QRect grown = window.canvas().geometry();
-    QCOMPARE(grown.topLeft(), unzoomed.topLeft());
+    // The top stays; the room left over beside the picture is shared on both sides.
+    QCOMPARE(grown.top(), unzoomed.top());
+    QVERIFY(grown.left() >= unzoomed.left());
     QVERIFY(grown.width() > unzoomed.width() + 150);
     // Proportions kept: the height grew by the same factor as the width.
     QVERIFY(std::abs(double(grown.width()) / grown.height() -

@@ -1,15 +1,20 @@
 // Printing the page to a PDF file without the dialog, reading it back, and saving the canvas.
+#include "app/print_action.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <vector>
 
 #include "app/export_action.h"
-#include "app/print_action.h"
-#include "render/fonts.h"
+#include "app/window_language.h"
 #include "control_clicks.h"
+#include "render/fonts.h"
 
 using namespace kyrenite;
 using kyrenite::testing::click;
@@ -59,6 +64,30 @@ bool dark_near(const QImage& image, double x, double y, int slack) {
     if (dark(image, cx + d, cy) || dark(image, cx, cy + d)) return true;
   }
   return false;
+}
+
+// The words of a PDF page with their boxes, in points from the paper's corner.
+struct Word {
+  QString text;
+  double left, top, right, bottom;
+};
+
+std::vector<Word> words_of(const QString& pdf) {
+  QXmlStreamReader xml(run("pdftotext", {"-bbox", pdf, "-"}));
+  std::vector<Word> words;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("word"))
+      continue;
+    const auto a = xml.attributes();
+    const Word word{{},
+                    a.value("xMin").toDouble(),
+                    a.value("yMin").toDouble(),
+                    a.value("xMax").toDouble(),
+                    a.value("yMax").toDouble()};
+    words.push_back(word);
+    words.back().text = xml.readElementText();
+  }
+  return words;
 }
 
 }  // namespace
@@ -129,8 +158,9 @@ class PrintActionTest : public QObject {
 
     const QImage page = page_image(pdf, dir.path());
     QVERIFY(!page.isNull());
-    // The primitive circle: centre (6000, 8000), radius 281 x 15 twips.
-    const double cx = 6000, cy = 8000, r = 281 * 15;
+    // The primitive circle: centre (6000, 8000) from the printable area's corner, which a PDF
+    // puts 14 points (280 twips) in from the paper's; radius 281 x 15 twips.
+    const double cx = 280 + 6000, cy = 280 + 8000, r = 281 * 15;
     QVERIFY(dark_near(page, cx - r, cy, 3));
     QVERIFY(dark_near(page, cx + r, cy, 3));
     QVERIFY(dark_near(page, cx, cy - r, 3));
@@ -141,6 +171,46 @@ class PrintActionTest : public QObject {
       QVERIFY(!dark_near(page, cx - r + d, cy, 3));
       QVERIFY(!dark_near(page, cx + r + d, cy, 3));
       QVERIFY(!dark_near(page, cx, cy + r + d, 3));
+    }
+  }
+
+  // Printed to a PDF from the window in either language, at the start direction and at one left
+  // by a drag, the header (12 points) stays inside the printable area, 14 points from the paper's
+  // edges, and above every label of the map (5 points).
+  void header_stays_within_the_paper_and_above_the_map() {
+    const double paper_width = 595.28, margin = 14;
+    for (const Language language : {Language::ja, Language::en}) {
+      for (const bool long_direction : {false, true}) {
+        QTemporaryDir dir;
+        StereogramForm window;
+        open_main_screen(window);
+        set_language(language);
+        if (long_direction) {
+          type_into(window, "h", "3.79558101653679", true);
+          type_into(window, "k", "3.79558101653679", true);
+          type_into(window, "l", "-0.826372036117", true);
+        }
+        click(window, "計算");
+        const QString pdf = dir.filePath("page.pdf");
+        QVERIFY(!print_to_pdf(window, pdf));
+        double header_bottom = 0, labels_top = 1e9;
+        QString header;
+        for (const Word& w : words_of(pdf)) {
+          if (w.bottom - w.top > 9) {
+            header += w.text + " ";
+            header_bottom = std::max(header_bottom, w.bottom);
+            QVERIFY2(w.left >= margin - 0.5 && w.right <= paper_width - margin + 0.5,
+                     qPrintable(w.text));
+          } else {
+            labels_top = std::min(labels_top, w.top);
+          }
+        }
+        QVERIFY2(header_bottom < labels_top, qPrintable(header));
+        const char* last = language == Language::ja ? "面方位表示" : "shown";
+        QVERIFY2(header.contains(QString::fromUtf8(last)), qPrintable(header));
+        if (long_direction) QVERIFY2(header.contains("3.79558 "), qPrintable(header));
+        set_language(Language::ja);
+      }
     }
   }
 

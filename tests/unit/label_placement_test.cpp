@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/constants.h"
@@ -131,10 +134,34 @@ TEST_P(Decluttered, LabelsNeitherOverlapNorCoverOtherMarks) {
   expect_readable(canvas, table, s, display_placement(s.map_diameter));
 
   // The page lays its labels out again, at the printer's scale and font size.
-  const PrinterSettings printer;
-  DisplayList page(kA4Width, kA4Height);
+  PrinterSettings printer;
+  printer.centre_y = 8000;  // clear of the header, so the map stands where it is set
+  DisplayList page(kA4PrintableWidth, kA4PrintableHeight);
   print_projection(s, projection.tables, WulffNet{}, printer, page);
   expect_readable(page, table, s, printer_placement(s.map_diameter, printer));
+}
+
+// Each placed label remembers the centre of the mark it belongs to, for a leader drawn on screen.
+TEST_P(Decluttered, EveryLabelKnowsItsMark) {
+  const ProjectionInputs s = inputs();
+  DisplayList canvas(kCanvasWidth, kCanvasHeight);
+  calc_and_draw(s, WulffNet{}, PrinterSettings{}.limit_r, canvas);
+  std::set<std::pair<double, double>> marks;
+  for (const DisplayItem& item : canvas.items()) {
+    if (item.kind == DisplayItem::Kind::circle &&
+        (item.role == Role::pole || item.role == Role::axis))
+      marks.insert({item.x1, item.y1});
+  }
+  int labels = 0;
+  for (const DisplayItem& item : canvas.items()) {
+    if (item.role != Role::label || item.kind != DisplayItem::Kind::text) continue;
+    ++labels;
+    EXPECT_TRUE(item.anchored) << item.text;
+    EXPECT_EQ(marks.count({item.anchor_x, item.anchor_y}), 1u) << item.text;
+    // Beside its mark or a few lines off, never far.
+    EXPECT_LT(std::hypot(item.x1 - item.anchor_x, item.y1 - item.anchor_y), item.w + 4 * item.h);
+  }
+  EXPECT_GT(labels, 0);
 }
 
 // The families {1 0 0}, {1 1 0} and {1 1 1} (indices no larger than 1) and the centre pole keep

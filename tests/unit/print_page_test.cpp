@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "model/constants.h"
 #include "model/display_list.h"
 #include "model/inputs.h"
 #include "model/net_style.h"
@@ -18,7 +20,7 @@ namespace {
 // A page that remembers how much had been drawn when the document was ended, and can fail there.
 class Page : public DisplayList {
  public:
-  Page() : DisplayList(11906, 16838) {}
+  Page() : DisplayList(kA4PrintableWidth, kA4PrintableHeight) {}
   void EndDoc() override {
     ended_after = items().size();
     if (fail) throw std::runtime_error("printer gone");
@@ -108,12 +110,14 @@ TEST_F(PrintPageTest, BeforeAnyComputationPrintsHeaderPrimitiveAndCentreMark) {
     EXPECT_EQ(item.font.name, "MS Mincho");
   }
 
+  // The circle at its set place (5700, 7000) would reach up to 1380, into the header, which
+  // ends at 6 x 288 = 1728: it moves down to a line below it.
   const auto rest = after_header();
   ASSERT_EQ(rest.size(), 2u);
   for (const DisplayItem& circle : rest) {
     EXPECT_EQ(circle.kind, DisplayItem::Kind::circle);
     EXPECT_DOUBLE_EQ(circle.x1, 5700);
-    EXPECT_DOUBLE_EQ(circle.y1, 7000);
+    EXPECT_DOUBLE_EQ(circle.y1, 1728 + 288 + 5620);
   }
   EXPECT_DOUBLE_EQ(rest[0].r, 5620);
   EXPECT_DOUBLE_EQ(rest[1].r, 30);
@@ -126,7 +130,7 @@ TEST_F(PrintPageTest, EnglishHeaderFollowsTheSameLines) {
   s.direction_kind = DirectionKind::axis;
   s.shown = ShownKind::axes;
   print_projection(s, tables, net, settings, page, {}, Language::en);
-  std::vector<std::string> lines(3);
+  std::vector<std::string> lines(4);
   double last_y = -1;
   int line = -1;
   for (const Text& t : texts(page.items(), 0, kHeaderTexts)) {
@@ -135,9 +139,68 @@ TEST_F(PrintPageTest, EnglishHeaderFollowsTheSameLines) {
   }
   EXPECT_EQ(lines[0], "        Lattice constants a: 2  b: 3  c: 4 ");
   EXPECT_EQ(lines[1], "        Axial angles alpha: 90  beta: 90  gamma: 120 ");
-  EXPECT_EQ(lines[2],
-            "        Projection direction 1  0  0    lattice direction        zone axes shown");
+  // The direction line would end at 13920, past the printable width: its last item goes on the
+  // next line, at the indentation.
+  EXPECT_EQ(lines[2], "        Projection direction 1  0  0    lattice direction");
   EXPECT_EQ(texts(page.items())[2].text, "        Kyrenite  Ver. 1.0");
+  const Text shown = texts(page.items()).at(kHeaderTexts - 1);
+  EXPECT_EQ(shown, (Text{"        zone axes shown", 8 * 120, 1440 + 288}));
+  for (const DisplayItem& item : page.items()) {
+    if (item.kind == DisplayItem::Kind::text) EXPECT_LE(item.x1 + item.w, page.width());
+  }
+}
+
+// Wherever the map's centre is set, the primitive circle keeps a header line below the header and
+// its notes; a centre already clear of them stays where it is.
+TEST_F(PrintPageTest, CircleKeepsClearOfTheHeader) {
+  struct Case {
+    const char* name;
+    double centre_y, map_diameter;
+    std::vector<std::string> notes;
+    double expected_y;
+  };
+  const double header_end = 6 * 288;
+  const std::vector<Case> cases = {
+      {"default", 7000, 20, {}, header_end + 288 + 5620},
+      {"with a note", 7000, 20, {"Crystal: Si"}, header_end + 9 * 1.2 * 20 + 288 + 5620},
+      {"lower", 9000, 20, {}, 9000},
+      {"small map", 4000, 5, {}, 4000},
+      {"small map, high", 2000, 5, {}, header_end + 288 + 1405},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page.Cls();
+    settings.centre_y = c.centre_y;
+    s.map_diameter = c.map_diameter;
+    print_projection(s, tables, net, settings, page, c.notes);
+    const auto& items = page.items();
+    double header_bottom = 0;
+    const DisplayItem* primitive = nullptr;
+    for (const DisplayItem& item : items) {
+      if (item.kind == DisplayItem::Kind::text)
+        header_bottom = std::max(header_bottom, item.y1 + item.h);
+      if (item.role == Role::primitive && primitive == nullptr) primitive = &item;
+    }
+    ASSERT_NE(primitive, nullptr);
+    EXPECT_DOUBLE_EQ(primitive->y1, c.expected_y);
+    EXPECT_GE(primitive->y1 - primitive->r, header_bottom);
+  }
+}
+
+// A direction left by a drag prints to six significant digits, within the printable width.
+TEST_F(PrintPageTest, TurnedDirectionPrintsSixDigits) {
+  s.direction = {3.79558101653679, 3.79558101653679, -0.826372036117};
+  for (const Language language : {Language::ja, Language::en}) {
+    page.Cls();
+    print_projection(s, tables, net, settings, page, {}, language);
+    std::vector<std::string> printed;
+    for (const Text& t : texts(page.items())) printed.push_back(t.text);
+    EXPECT_NE(std::find(printed.begin(), printed.end(), " 3.79558 "), printed.end());
+    EXPECT_NE(std::find(printed.begin(), printed.end(), "-.826372 "), printed.end());
+    for (const DisplayItem& item : page.items()) {
+      if (item.kind == DisplayItem::Kind::text) EXPECT_LE(item.x1 + item.w, page.width());
+    }
+  }
 }
 
 struct HeaderCase {
@@ -182,6 +245,8 @@ TEST_F(PrintPageTest, DirectionLineShowsIndicesAndOptions) {
 
 TEST_F(PrintPageTest, PoleMarksAndLabelsUseThePrinterScaleAndFontSize) {
   settings.font_size = 8;
+  s.map_diameter = 20;
+  settings.centre_y = 7000 + 1000;  // clear of the header, so where it is set
   tables.poles = {{1, 0, 0, {0, 0}, {}}, {1, -1, 2, {30, -40}, {}}};
   tables.axes = {{1, 1, 1, {50, 50}, {}}};
   print();
@@ -190,16 +255,16 @@ TEST_F(PrintPageTest, PoleMarksAndLabelsUseThePrinterScaleAndFontSize) {
   EXPECT_EQ(rest[1].kind, DisplayItem::Kind::circle);
   EXPECT_DOUBLE_EQ(rest[1].r, 10);
   EXPECT_DOUBLE_EQ(rest[1].x1, 5700);
-  EXPECT_DOUBLE_EQ(rest[1].y1, 7000);
+  EXPECT_DOUBLE_EQ(rest[1].y1, 8000);
   const double x2 = 5700 + 2.81 * 20 * 30;
-  const double y2 = 7000 - 2.81 * 20 * -40;
+  const double y2 = 8000 - 2.81 * 20 * -40;
   EXPECT_NEAR(x2, 7386, 1e-9);
-  EXPECT_NEAR(y2, 9248, 1e-9);
+  EXPECT_NEAR(y2, 10248, 1e-9);
   EXPECT_EQ(rest[3].x1, x2);
   EXPECT_EQ(rest[3].y1, y2);
   // Narrow characters are 80 twips wide at 8 points.
   const std::vector<Text> labels = {
-      {" 1 ", 5700, 7000}, {" 0 ", 5940, 7000},   {" 0 ", 6180, 7000},
+      {" 1 ", 5700, 8000}, {" 0 ", 5940, 8000},   {" 0 ", 6180, 8000},
       {" 1 ", x2, y2},     {"-1 ", x2 + 240, y2}, {" 2 ", x2 + 240 + 240, y2},
   };
   EXPECT_EQ(texts(rest), labels);
@@ -232,15 +297,16 @@ TEST_F(PrintPageTest, ZoneTracesAndNetGoToThePrinterBeforeTheDocumentEnds) {
   tables.axes = {{0, 1, 0, {100, 0}, {}}};
   tables.zones = {0};
   net.on = true;
+  settings.centre_y = 8000;
   print();
   const auto rest = after_header();
   ASSERT_GE(rest.size(), 4u);
   const DisplayItem& trace = rest[2];
   EXPECT_EQ(trace.kind, DisplayItem::Kind::line);
   EXPECT_DOUBLE_EQ(trace.x1, 5700);
-  EXPECT_DOUBLE_EQ(trace.y1, 1380);
+  EXPECT_DOUBLE_EQ(trace.y1, 2380);
   EXPECT_DOUBLE_EQ(trace.x2, 5700);
-  EXPECT_DOUBLE_EQ(trace.y2, 12620);
+  EXPECT_DOUBLE_EQ(trace.y2, 13620);
   const DisplayItem& net_primitive = page.items()[page.ended_after - 1];
   EXPECT_EQ(net_primitive.kind, DisplayItem::Kind::circle);
   EXPECT_DOUBLE_EQ(net_primitive.r, 5620);
