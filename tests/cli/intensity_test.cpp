@@ -146,7 +146,9 @@ TEST(Intensity, MarksAreSizedByTheStructureFactor) {
   ASSERT_EQ(marks.size(), present.size());
   for (std::size_t i = 0; i < marks.size(); ++i) {
     for (std::size_t j = 0; j < marks.size(); ++j) {
-      if (present[i].f > present[j].f + 1e-9) EXPECT_GE(marks[i].first, marks[j].first);
+      if (present[i].f > present[j].f + 1e-9) {
+        EXPECT_GE(marks[i].first, marks[j].first);
+      }
     }
   }
   std::vector<std::string> ghosts = view;

@@ -134,8 +134,12 @@ TEST(RenderJson, PageHeaderStaysOnThePaperAndOffTheCircle) {
       EXPECT_TRUE(header.contains(
           QString::fromUtf8(language == std::string("ja") ? "面方位表示" : "plane poles shown")))
           << header.toStdString();
-      if (!direction.empty()) EXPECT_TRUE(header.contains("3.79558")) << header.toStdString();
-      if (!direction.empty()) EXPECT_FALSE(header.contains("3.795581")) << header.toStdString();
+      if (!direction.empty()) {
+        EXPECT_TRUE(header.contains("3.79558")) << header.toStdString();
+      }
+      if (!direction.empty()) {
+        EXPECT_FALSE(header.contains("3.795581")) << header.toStdString();
+      }
     }
   }
 }

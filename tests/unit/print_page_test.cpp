@@ -146,7 +146,9 @@ TEST_F(PrintPageTest, EnglishHeaderFollowsTheSameLines) {
   const Text shown = texts(page.items()).at(kHeaderTexts - 1);
   EXPECT_EQ(shown, (Text{"        zone axes shown", 8 * 120, 1440 + 288}));
   for (const DisplayItem& item : page.items()) {
-    if (item.kind == DisplayItem::Kind::text) EXPECT_LE(item.x1 + item.w, page.width());
+    if (item.kind == DisplayItem::Kind::text) {
+      EXPECT_LE(item.x1 + item.w, page.width());
+    }
   }
 }
 
@@ -198,7 +200,9 @@ TEST_F(PrintPageTest, TurnedDirectionPrintsSixDigits) {
     EXPECT_NE(std::find(printed.begin(), printed.end(), " 3.79558 "), printed.end());
     EXPECT_NE(std::find(printed.begin(), printed.end(), "-.826372 "), printed.end());
     for (const DisplayItem& item : page.items()) {
-      if (item.kind == DisplayItem::Kind::text) EXPECT_LE(item.x1 + item.w, page.width());
+      if (item.kind == DisplayItem::Kind::text) {
+        EXPECT_LE(item.x1 + item.w, page.width());
+      }
     }
   }
 }
