@@ -6,11 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "geometry/projection_frame.h"
 #include "model/constants.h"
 #include "projection/plot_coordinates.h"
 #include "projection/zone_traces.h"
 #include "scene/conventions.h"
 #include "scene/layers.h"
+#include "scene/overlays.h"
 #include "scene/second_crystal_layer.h"
 #include "scene/symmetry_overlay.h"
 #include "wulffnet/schmidt_net.h"
@@ -167,6 +169,7 @@ void print_projection(const ProjectionInputs& inputs, const Tables& tables, cons
   draw_zone_traces(tables, is_hexagonal(inputs.cell), settings.limit_r, page, inputs.projection,
                    inputs.hemisphere);
   if (net.on) draw_net(inputs.projection, net.style, settings.limit_r, page);
+  draw_overlays(page, build_view_frame(inputs), tables, inputs);
   if (second) draw_second_crystal(page, *second, inputs);
   draw_symmetry_overlay(page, inputs);
   pr.EndDoc();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/net_style.h"
 #include "model/printer_settings.h"
 #include "model/tables.h"
+#include "scene/pipeline.h"
 
 namespace kyrenite {
 namespace {
@@ -317,6 +319,32 @@ TEST_F(PrintPageTest, ZoneTracesAndNetGoToThePrinterBeforeTheDocumentEnds) {
   EXPECT_EQ(net_primitive.width, 3);
   EXPECT_EQ(page.ended_after, page.items().size());
   EXPECT_GT(page.items().size(), 1000u);
+}
+
+// Cones and Kikuchi bands are part of the picture, so the page carries them as the canvas does.
+TEST_F(PrintPageTest, ConesAndKikuchiBandsArePrintedToo) {
+  s.overlays.cones.push_back({{1, 1, 1}, DirectionKind::plane, 30});
+  s.overlays.kikuchi = {true, 200};
+  tables = recompute(s).tables;
+  print();
+  int cone = 0;
+  int kikuchi = 0;
+  const double radius = kPrinterScale * s.map_diameter * kPrimitiveRadius;
+  const DisplayItem* primitive = nullptr;
+  for (const DisplayItem& item : page.items()) {
+    if (item.kind == DisplayItem::Kind::circle && item.r == radius) primitive = &item;
+  }
+  ASSERT_NE(primitive, nullptr);
+  for (const DisplayItem& item : page.items()) {
+    cone += item.role == Role::cone;
+    kikuchi += item.role == Role::kikuchi;
+    if (item.role == Role::cone && item.kind == DisplayItem::Kind::line) {
+      // Within the printed circle, not on the canvas's scale.
+      EXPECT_LE(std::hypot(item.x1 - primitive->x1, item.y1 - primitive->y1), radius + 1);
+    }
+  }
+  EXPECT_GT(cone, 0);
+  EXPECT_GT(kikuchi, 0);
 }
 
 TEST_F(PrintPageTest, NoNetWhileItIsSwitchedOff) {
