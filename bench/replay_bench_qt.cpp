@@ -8,6 +8,7 @@
 #include "model/display_list.h"
 #include "model/printer_settings.h"
 #include "render/headless_application.h"
+#include "render/label_finish.h"
 #include "render/qt_text_metrics.h"
 #include "render/replay.h"
 #include "render/underlay_cache.h"
@@ -33,10 +34,13 @@ struct CanvasRedraw {
 
   void recompute() { calc_and_draw(inputs, net, PrinterSettings{}.limit_r, canvas); }
 
+  // As the canvas paints: the replay, then the labels' halos and the marks over them.
   void replay_onto_image() {
     image.fill(Qt::white);
     QPainter painter(&image);
-    replay(canvas, painter, kDpi / kTwipsPerInch);
+    replay_items(canvas, painter, kDpi / kTwipsPerInch, 0, canvas.items().size(), {},
+                 [](const DisplayItem& item) { return !finished_on_top(item); });
+    finish_labels(canvas, painter, kDpi / kTwipsPerInch);
   }
 
   const QtTextMetrics metrics;
@@ -93,7 +97,9 @@ void BM_DragFrame(benchmark::State& state) {
     window.fill(Qt::white);
     QPainter painter(&window);
     painter.translate(canvas_at);
-    underlay.replay(redraw.canvas, painter, kDpi / kTwipsPerInch, canvas_pixels);
+    underlay.replay(redraw.canvas, painter, kDpi / kTwipsPerInch, canvas_pixels,
+                    [](const DisplayItem& item) { return !finished_on_top(item); });
+    finish_labels(redraw.canvas, painter, kDpi / kTwipsPerInch);
   }
   state.counters["items"] = static_cast<double>(redraw.canvas.items().size());
 }

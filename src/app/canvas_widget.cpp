@@ -61,15 +61,17 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     }
     QPainter painter(&picture_);
     painter.scale(1.0 / ratio, 1.0 / ratio);
+    // Labels and marks are drawn once, over everything, by finish_labels.
+    const auto drawn = [](const DisplayItem& item) { return !finished_on_top(item); };
     if (view_zoom_ == 1) {
-      underlay_.replay(list_, painter, pixels_per_twip() * ratio, pixels);
+      underlay_.replay(list_, painter, pixels_per_twip() * ratio, pixels, drawn);
     } else {
       // The kept net covers the whole canvas only; a magnified part is drawn afresh.
       painter.fillRect(QRect(QPoint(0, 0), pixels), Qt::white);
       painter.translate(-view_origin_ * pixels_per_twip() * ratio);
       painter.setRenderHint(QPainter::Antialiasing);
       painter.setRenderHint(QPainter::TextAntialiasing);
-      replay(list_, painter, pixels_per_twip() * ratio);
+      replay_items(list_, painter, pixels_per_twip() * ratio, 0, list_.items().size(), {}, drawn);
     }
     finish_labels(list_, painter, pixels_per_twip() * ratio);
     picture_revision_ = list_.revision();

@@ -51,6 +51,8 @@ void pen_of(Surface& surface, const DisplayItem& item) {
 
 }  // namespace
 
+bool finished_on_top(const DisplayItem& item) { return is_label(item) || is_mark(item); }
+
 void finish_labels(const DisplayList& list, QPainter& painter, double pixels_per_twip) {
   if (pixels_per_twip <= 0) return;
   DisplayList top(list.width(), list.height());

@@ -12,6 +12,10 @@ namespace kyrenite {
 // is; print and files keep its sizes.
 void finish_labels(const DisplayList& list, QPainter& painter, double pixels_per_twip);
 
+// Whether finish_labels draws the item (a label or a mark), so that the replay before it may
+// leave it out rather than draw it twice.
+bool finished_on_top(const DisplayItem& item);
+
 // The smallest radius a mark is shown with, in device pixels.
 inline constexpr double kSmallestMarkRadius = 1.5;
 

@@ -268,7 +268,8 @@ void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip) 
 }
 
 void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_twip,
-                  std::size_t first, std::size_t last, const RoleChange& role_change) {
+                  std::size_t first, std::size_t last, const RoleChange& role_change,
+                  const ItemFilter& drawn) {
   static const bool substituted = (install_font_substitutions(), true);
   (void)substituted;
   painter.save();
@@ -292,6 +293,7 @@ void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_
     if (role_change && (i == first || items[i - 1].role != item.role)) {
       role_change(painter, item.role);
     }
+    if (drawn && !drawn(item)) continue;
     if (pixels) glyphs.flush_before(painter, item.color);
     if (item.kind == DisplayItem::Kind::text) {
       text.draw(painter, pens, item, pixels_per_twip);

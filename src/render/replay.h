@@ -15,8 +15,12 @@ void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip);
 // changes, with the painter as the replay left it.
 using RoleChange = std::function<void(QPainter&, Role)>;
 
+// Whether an item is drawn; a replay given none draws them all.
+using ItemFilter = std::function<bool(const DisplayItem&)>;
+
 // The items from `first` up to (not including) `last` only.
 void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_twip,
-                  std::size_t first, std::size_t last, const RoleChange& role_change = {});
+                  std::size_t first, std::size_t last, const RoleChange& role_change = {},
+                  const ItemFilter& drawn = {});
 
 }  // namespace kyrenite

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/display_list.h"
+#include "render/replay.h"
 
 namespace kyrenite {
 
@@ -13,7 +14,9 @@ namespace kyrenite {
 class UnderlayCache {
  public:
   // `painter` works in device pixels over an area of `pixels`.
-  void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip, QSize pixels);
+  // `drawn` chooses among the items over the net; the net is drawn whole.
+  void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip, QSize pixels,
+              const ItemFilter& drawn = {});
 
  private:
   bool holds(const DisplayList& list, double pixels_per_twip, QSize pixels) const;
