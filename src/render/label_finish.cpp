@@ -44,9 +44,12 @@ void pen_of(Surface& surface, const DisplayItem& item) {
   surface.DrawWidth = item.width;
   surface.DrawStyle = item.style;
   surface.FillStyle = item.filled ? 0 : 1;
-  surface.FontName = item.font.name;
-  surface.FontSize = item.font.size;
   surface.role = item.role;
+}
+
+bool inside(const DisplayItem& label, const DisplayList& list) {
+  const QPointF at = kept_inside(label, list);
+  return at.x() == label.x1 && at.y() == label.y1;
 }
 
 }  // namespace
@@ -79,9 +82,13 @@ void finish_labels(const DisplayList& list, QPainter& painter, double pixels_per
     pen_of(top, item);
     top.Circle(item.x1, item.y1, std::max(item.r, smallest));
   }
+  // Labels on the picture are drawn from the list itself; only those moved back onto it are
+  // copied.
   for (const DisplayItem& item : list.items()) {
-    if (!is_label(item)) continue;
+    if (!is_label(item) || inside(item, list)) continue;
     pen_of(top, item);
+    top.FontName = item.font.name;
+    top.FontSize = item.font.size;
     const QPointF at = kept_inside(item, list);
     top.CurrentX = at.x();
     top.CurrentY = at.y();
@@ -93,6 +100,8 @@ void finish_labels(const DisplayList& list, QPainter& painter, double pixels_per
     top.PrintLabel(std::move(label));
   }
   replay(top, painter, pixels_per_twip);
+  replay_items(list, painter, pixels_per_twip, 0, list.items().size(), {},
+               [&list](const DisplayItem& item) { return is_label(item) && inside(item, list); });
 }
 
 }  // namespace kyrenite
