@@ -101,4 +101,36 @@ class InRole {
   Role before_;
 };
 
+// A surface's pen, fill, font size and current point, put back as they were when this goes out of
+// scope: a layer drawn over others leaves the surface as it found it.
+class KeptSurfaceState {
+ public:
+  explicit KeptSurfaceState(Surface& s)
+      : s_(s),
+        x_(s.CurrentX),
+        y_(s.CurrentY),
+        width_(s.DrawWidth),
+        style_(s.DrawStyle),
+        color_(s.ForeColor),
+        fill_(s.FillStyle),
+        size_(s.FontSize) {}
+  ~KeptSurfaceState() {
+    s_.CurrentX = x_;
+    s_.CurrentY = y_;
+    s_.DrawWidth = width_;
+    s_.DrawStyle = style_;
+    s_.ForeColor = color_;
+    s_.FillStyle = fill_;
+    s_.FontSize = size_;
+  }
+  KeptSurfaceState(const KeptSurfaceState&) = delete;
+  KeptSurfaceState& operator=(const KeptSurfaceState&) = delete;
+
+ private:
+  Surface& s_;
+  double x_, y_;
+  int width_, style_, color_, fill_;
+  double size_;
+};
+
 }  // namespace kyrenite

@@ -21,34 +21,6 @@ constexpr double kLabelGap = 30;
 constexpr std::size_t kLegendTextLength = 30;
 constexpr int kSolidWidth = 2, kDotted = 2;
 
-// Keeps the surface's pen and font while data is drawn, and gives them back.
-class KeptPen {
- public:
-  explicit KeptPen(Surface& dev)
-      : dev_(dev),
-        color_(dev.ForeColor),
-        width_(dev.DrawWidth),
-        style_(dev.DrawStyle),
-        size_(dev.FontSize),
-        x_(dev.CurrentX),
-        y_(dev.CurrentY) {}
-  ~KeptPen() {
-    dev_.ForeColor = color_;
-    dev_.DrawWidth = width_;
-    dev_.DrawStyle = style_;
-    dev_.FontSize = size_;
-    dev_.CurrentX = x_;
-    dev_.CurrentY = y_;
-  }
-  KeptPen(const KeptPen&) = delete;
-  KeptPen& operator=(const KeptPen&) = delete;
-
- private:
-  Surface& dev_;
-  int color_, width_, style_;
-  double size_, x_, y_;
-};
-
 void polygon(Surface& dev, std::initializer_list<std::array<double, 2>> corners) {
   const std::array<double, 2>* previous = corners.begin() + corners.size() - 1;
   for (const auto& corner : corners) {
@@ -122,7 +94,7 @@ void draw_data(const Target& target, const DataOverlay& overlay,
                const std::vector<std::vector<PlottedPoint>>& points,
                const ProjectionInputs& inputs) {
   Surface& dev = target.surface;
-  const KeptPen kept(dev);
+  const KeptSurfaceState kept(dev);
   const InRole as_data(dev, Role::data);
   dev.FontSize = inputs.label_size;
   const std::vector<std::string> groups = overlay_groups(overlay);

@@ -21,37 +21,6 @@ constexpr int kTraceSegments = 120;
 constexpr double kNoteFontSize = 9;
 constexpr int kDashed = 2;
 
-// What the overlays change on the surface, given back once they are drawn.
-class SurfaceState {
- public:
-  explicit SurfaceState(Surface& s)
-      : s_(s),
-        x_(s.CurrentX),
-        y_(s.CurrentY),
-        width_(s.DrawWidth),
-        style_(s.DrawStyle),
-        color_(s.ForeColor),
-        fill_(s.FillStyle),
-        size_(s.FontSize) {}
-  ~SurfaceState() {
-    s_.CurrentX = x_;
-    s_.CurrentY = y_;
-    s_.DrawWidth = width_;
-    s_.DrawStyle = style_;
-    s_.ForeColor = color_;
-    s_.FillStyle = fill_;
-    s_.FontSize = size_;
-  }
-  SurfaceState(const SurfaceState&) = delete;
-  SurfaceState& operator=(const SurfaceState&) = delete;
-
- private:
-  Surface& s_;
-  double x_, y_;
-  int width_, style_, color_, fill_;
-  double size_;
-};
-
 double scale_of(const Placement& placement) { return placement.factor / kDisplayScale; }
 
 void draw_chain(const Target& target, const std::vector<MapPoint>& points) {
@@ -119,7 +88,7 @@ void draw_family(const Target& target, const ProjectionInputs& inputs, const Vie
 
 void draw_symmetry_overlay(const Target& target, const ProjectionInputs& inputs) {
   if (!inputs.symmetry && !inputs.family) return;
-  const SurfaceState kept(target.surface);
+  const KeptSurfaceState kept(target.surface);
   const ViewFrame frame = build_view_frame(inputs);
   if (inputs.symmetry) draw_elements(target, inputs, frame);
   if (inputs.family) draw_family(target, inputs, frame);

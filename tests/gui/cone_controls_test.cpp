@@ -11,14 +11,10 @@
 #include "mark_menu.h"
 
 using namespace kyrenite;
+using kyrenite::testing::in_dock;
 using kyrenite::testing::open_main_screen;
 
 namespace {
-
-template <class Control>
-Control* in_dock(StereogramForm& window, const char* name) {
-  return window.tools_dock().findChild<Control*>(name);
-}
 
 int drawn(StereogramForm& window, Role role) {
   int n = 0;

@@ -18,14 +18,10 @@
 #include "projection/plot_coordinates.h"
 
 using namespace kyrenite;
+using kyrenite::testing::in_dock;
 using kyrenite::testing::open_main_screen;
 
 namespace {
-
-template <class Control>
-Control* in_dock(StereogramForm& window, const char* name) {
-  return window.tools_dock().findChild<Control*>(name);
-}
 
 void enter(StereogramForm& window, const char* name, const QString& text) {
   auto* box = in_dock<QLineEdit>(window, name);

@@ -22,13 +22,9 @@
 
 using namespace kyrenite;
 using kyrenite::testing::click;
+using kyrenite::testing::in_dock;
 
 namespace {
-
-template <class Control>
-Control* in_dock(StereogramForm& window, const char* name) {
-  return window.tools_dock().findChild<Control*>(name);
-}
 
 void settle() {
   QCoreApplication::sendPostedEvents();

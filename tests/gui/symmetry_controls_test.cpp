@@ -20,14 +20,10 @@
 using namespace kyrenite;
 using kyrenite::testing::choose_in_mark_menu;
 using kyrenite::testing::click;
+using kyrenite::testing::in_dock;
 using kyrenite::testing::open_main_screen;
 
 namespace {
-
-template <class Control>
-Control* in_dock(StereogramForm& window, const char* name) {
-  return window.tools_dock().findChild<Control*>(name);
-}
 
 void enter_family(StereogramForm& window, const QString& text) {
   auto* box = in_dock<QLineEdit>(window, "family_entry");

@@ -5,8 +5,9 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "app/stereogram_form.h"
 #include "app/stepper.h"
+#include "app/stereogram_form.h"
+#include "app/tools_dock.h"
 
 namespace kyrenite::testing {
 
@@ -20,6 +21,12 @@ Control* control(const StereogramForm& window, const char* name) {
 inline void open_main_screen(StereogramForm& window) {
   window.show();
   window.show_main_screen();
+}
+
+// A control of the tools dock by its name.
+template <class Control>
+Control* in_dock(StereogramForm& window, const char* name) {
+  return window.tools_dock().findChild<Control*>(name);
 }
 
 inline QLineEdit* box(const StereogramForm& window, const char* name) {

@@ -1,13 +1,12 @@
 // The net switch ウルフネット, its settings frame and the style steppers.
 #include <QPushButton>
-
 #include <algorithm>
 
 #include "control_clicks.h"
 
 using namespace kyrenite;
-using kyrenite::testing::click;
 using kyrenite::testing::box;
+using kyrenite::testing::click;
 using kyrenite::testing::click_arrow;
 using kyrenite::testing::open_main_screen;
 
@@ -85,11 +84,12 @@ class WulffControlsTest : public QObject {
       bool upper;
       const char* box;
       const char* text;
-    } steps[] = {{"VScroll6", true, "太線色", "青"},      {"VScroll7", true, "細線色", "青"},
-                 {"VScroll7", true, "細線色", "緑"},      {"VScroll4", false, "太線間隔", "9"},
-                 {"VScroll5", true, "細線間隔", "3"},     {"VScroll8", false, "太線太さ", "2"},
-                 {"VScroll9", true, "細線太さ", "1"},     {"VScroll10", true, "太線タイプ", "鎖線"},
-                 {"VScroll11", false, "細線タイプ", "実線"}};
+    } steps[] = {
+        {"VScroll6", true, "太線色", "青"},        {"VScroll7", true, "細線色", "青"},
+        {"VScroll7", true, "細線色", "緑"},        {"VScroll4", false, "太線間隔", "9"},
+        {"VScroll5", true, "細線間隔", "3"},       {"VScroll8", false, "太線太さ", "2"},
+        {"VScroll9", true, "細線太さ", "1"},       {"VScroll10", true, "太線タイプ", "鎖線"},
+        {"VScroll11", false, "細線タイプ", "実線"}};
     const std::size_t before = item_count(window);
     for (const auto& step : steps) {
       click_arrow(*kyrenite::testing::control<Stepper>(window, step.bar), step.upper);
@@ -106,10 +106,12 @@ class WulffControlsTest : public QObject {
   void a_drag_of_a_style_thumb_is_one_step() {
     StereogramForm window;
     open_main_screen(window);
-    kyrenite::testing::drag_thumb(*kyrenite::testing::control<Stepper>(window, "VScroll6"), {1, 5, 120});
+    kyrenite::testing::drag_thumb(*kyrenite::testing::control<Stepper>(window, "VScroll6"),
+                                  {1, 5, 120});
     QCOMPARE(window.state().net.style.thick_color, 1);
     QCOMPARE(box(window, "太線色")->text(), QString("青"));
-    kyrenite::testing::drag_thumb(*kyrenite::testing::control<Stepper>(window, "VScroll4"), {-1, -30, -400});
+    kyrenite::testing::drag_thumb(*kyrenite::testing::control<Stepper>(window, "VScroll4"),
+                                  {-1, -30, -400});
     QCOMPARE(window.state().net.style.thick_interval, 9);
     QCOMPARE(window.state().style_memory[0], -400);
   }
