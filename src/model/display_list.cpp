@@ -52,7 +52,8 @@ void DisplayList::draw_text(double x, double y, const std::string& text) {
   DisplayItem item = with_pen(DisplayItem::Kind::text);
   item.x1 = x;
   item.y1 = y;
-  item.text = printable_bytes(text);
+  item.text = text;
+  make_printable(item.text);
   item.w = TextWidth(item.text);
   item.h = TextHeight();
   items_.push_back(std::move(item));
@@ -77,7 +78,8 @@ void DisplayList::draw_label(double x, double y, LabelText label) {
   item.y1 = y;
   item.w = label.width();
   item.h = TextHeight();
-  item.text = printable_bytes(label.text);
+  item.text = std::move(label.text);
+  make_printable(item.text);
   item.pieces = std::move(label.pieces);
   item.bars = std::move(label.bars);
   item.anchored = label.anchored;

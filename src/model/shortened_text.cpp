@@ -36,23 +36,28 @@ bool is_noncharacter_fffe_ffff(std::string_view text, std::size_t i) {
 
 }  // namespace
 
-std::string printable_bytes(std::string_view text) {
-  std::string out(text);
+void make_printable(std::string& text) {
   std::size_t i = 0;
-  while (i < out.size()) {
+  // Every replacement lies behind i, so what is read ahead is still the text as given.
+  while (i < text.size()) {
     const std::size_t length = character_length(text, i);
     const auto byte = static_cast<unsigned char>(text[i]);
     const bool control =
         (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7F;
     if (length == 0 || control) {
-      out[i++] = '?';
+      text[i++] = '?';
     } else if (is_noncharacter_fffe_ffff(text, i)) {
-      out.replace(i, 3, "???");
+      text.replace(i, 3, "???");
       i += 3;
     } else {
       i += length;
     }
   }
+}
+
+std::string printable_bytes(std::string_view text) {
+  std::string out(text);
+  make_printable(out);
   return out;
 }
 

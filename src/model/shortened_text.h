@@ -18,5 +18,7 @@ std::string shortened(std::string_view text, std::size_t length = kShownTextLeng
 // so that laid-out offsets stay: control characters other than tab and line ends, DEL, U+FFFE and
 // U+FFFF, and bytes that are not well-formed UTF-8.
 std::string printable_bytes(std::string_view text);
+// The same, in place.
+void make_printable(std::string& text);
 
 }  // namespace kyrenite
