@@ -38,8 +38,8 @@ struct CanvasRedraw {
   void replay_onto_image() {
     image.fill(Qt::white);
     QPainter painter(&image);
-    replay_items(canvas, painter, kDpi / kTwipsPerInch, 0, canvas.items().size(), {},
-                 [](const DisplayItem& item) { return !finished_on_top(item); });
+    replay_items(canvas, painter, kDpi / kTwipsPerInch, 0, canvas.items().size(),
+                 {.drawn = [](const DisplayItem& item) { return !finished_on_top(item); }});
     finish_labels(canvas, painter, kDpi / kTwipsPerInch);
   }
 

@@ -71,7 +71,8 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
       painter.translate(-view_origin_ * pixels_per_twip() * ratio);
       painter.setRenderHint(QPainter::Antialiasing);
       painter.setRenderHint(QPainter::TextAntialiasing);
-      replay_items(list_, painter, pixels_per_twip() * ratio, 0, list_.items().size(), {}, drawn);
+      replay_items(list_, painter, pixels_per_twip() * ratio, 0, list_.items().size(),
+                   {.drawn = drawn});
     }
     finish_labels(list_, painter, pixels_per_twip() * ratio);
     picture_revision_ = list_.revision();

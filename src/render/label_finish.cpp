@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "render/replay.h"
 
@@ -47,61 +49,88 @@ void pen_of(Surface& surface, const DisplayItem& item) {
   surface.role = item.role;
 }
 
-bool inside(const DisplayItem& label, const DisplayList& list) {
-  const QPointF at = kept_inside(label, list);
-  return at.x() == label.x1 && at.y() == label.y1;
-}
-
 }  // namespace
 
 bool finished_on_top(const DisplayItem& item) { return is_label(item) || is_mark(item); }
 
-void finish_labels(const DisplayList& list, QPainter& painter, double pixels_per_twip) {
-  if (pixels_per_twip <= 0) return;
-  DisplayList top(list.width(), list.height());
-  painter.save();
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::white);
-  for (const DisplayItem& item : list.items()) {
+namespace {
+
+// What the labels need beyond the list, found in one pass over it: at a large search range the
+// list is thousands of items, and each further pass costs as much as drawing them.
+struct LabelFinish {
+  std::vector<QRectF> halos;             // painter coordinates, on whole device pixels
+  std::vector<bool> moved;               // by item: a label moved back onto the picture
+  std::unique_ptr<DisplayList> leaders;  // thin grey lines from labels placed apart to their marks
+  std::unique_ptr<DisplayList> moved_labels;  // few, so copied
+};
+
+void copy_label(DisplayList& to, const DisplayItem& item, QPointF at) {
+  pen_of(to, item);
+  to.FontName = item.font.name;
+  to.FontSize = item.font.size;
+  to.CurrentX = at.x();
+  to.CurrentY = at.y();
+  LabelText label;
+  label.text = item.text;
+  label.pieces = item.pieces;
+  label.bars = item.bars;
+  label.end_x = item.w;
+  to.PrintLabel(std::move(label));
+}
+
+// A white box behind each label is widened to whole device pixels: a box on the pixel grid is a
+// plain fill, far cheaper than edges blended with their neighbours.
+LabelFinish find_label_finish(const DisplayList& list, const QPainter& painter,
+                              double pixels_per_twip) {
+  const QTransform to_device = painter.deviceTransform();
+  const QTransform from_device = to_device.inverted();
+  const auto& items = list.items();
+  LabelFinish out;
+  out.moved.assign(items.size(), false);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DisplayItem& item = items[i];
     if (!is_label(item)) continue;
     const QPointF at = kept_inside(item, list);
-    painter.drawRect(
-        QRectF(at * pixels_per_twip, QSizeF(item.w * pixels_per_twip, item.h * pixels_per_twip)));
+    const QRectF box(at * pixels_per_twip,
+                     QSizeF(item.w * pixels_per_twip, item.h * pixels_per_twip));
+    out.halos.push_back(from_device.mapRect(QRectF(to_device.mapRect(box).toAlignedRect())));
     if (const auto end = leader_end(item, at)) {
-      top.ForeColor = kLeaderColor;
-      top.DrawWidth = 1;
-      top.DrawStyle = 0;
-      top.role = Role::label;
-      top.Line(item.anchor_x, item.anchor_y, end->x(), end->y());
+      if (!out.leaders) {
+        out.leaders = std::make_unique<DisplayList>(list.width(), list.height());
+        out.leaders->ForeColor = kLeaderColor;
+        out.leaders->DrawWidth = 1;
+        out.leaders->DrawStyle = 0;
+        out.leaders->role = Role::label;
+      }
+      out.leaders->Line(item.anchor_x, item.anchor_y, end->x(), end->y());
+    }
+    if (at.x() != item.x1 || at.y() != item.y1) {
+      out.moved[i] = true;
+      if (!out.moved_labels) {
+        out.moved_labels = std::make_unique<DisplayList>(list.width(), list.height());
+      }
+      copy_label(*out.moved_labels, item, at);
     }
   }
-  painter.restore();
-  const double smallest = kSmallestMarkRadius / pixels_per_twip;
-  for (const DisplayItem& item : list.items()) {
-    if (!is_mark(item)) continue;
-    pen_of(top, item);
-    top.Circle(item.x1, item.y1, std::max(item.r, smallest));
-  }
-  // Labels on the picture are drawn from the list itself; only those moved back onto it are
-  // copied.
-  for (const DisplayItem& item : list.items()) {
-    if (!is_label(item) || inside(item, list)) continue;
-    pen_of(top, item);
-    top.FontName = item.font.name;
-    top.FontSize = item.font.size;
-    const QPointF at = kept_inside(item, list);
-    top.CurrentX = at.x();
-    top.CurrentY = at.y();
-    LabelText label;
-    label.text = item.text;
-    label.pieces = item.pieces;
-    label.bars = item.bars;
-    label.end_x = item.w;
-    top.PrintLabel(std::move(label));
-  }
-  replay(top, painter, pixels_per_twip);
-  replay_items(list, painter, pixels_per_twip, 0, list.items().size(), {},
-               [&list](const DisplayItem& item) { return is_label(item) && inside(item, list); });
+  return out;
+}
+
+}  // namespace
+
+void finish_labels(const DisplayList& list, QPainter& painter, double pixels_per_twip) {
+  if (pixels_per_twip <= 0) return;
+  const LabelFinish finish = find_label_finish(list, painter, pixels_per_twip);
+  for (const QRectF& halo : finish.halos) painter.fillRect(halo, Qt::white);
+  if (finish.leaders) replay(*finish.leaders, painter, pixels_per_twip);
+  const std::size_t all = list.items().size();
+  replay_items(list, painter, pixels_per_twip, 0, all,
+               {.drawn = is_mark, .smallest_radius = kSmallestMarkRadius});
+  if (finish.moved_labels) replay(*finish.moved_labels, painter, pixels_per_twip);
+  const DisplayItem* first = list.items().data();
+  replay_items(list, painter, pixels_per_twip, 0, all,
+               {.drawn = [&finish, first](const DisplayItem& item) {
+                 return is_label(item) && !finish.moved[&item - first];
+               }});
 }
 
 }  // namespace kyrenite

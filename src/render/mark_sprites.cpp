@@ -53,9 +53,8 @@ const MarkSprites::Sprite& MarkSprites::sprite(const DisplayItem& item, const QP
   return sprites_.back();
 }
 
-bool MarkSprites::draw(QPainter& painter, const DisplayItem& item, const QPen& pen,
+bool MarkSprites::draw(QPainter& painter, const DisplayItem& item, double radius, const QPen& pen,
                        double pixels_per_twip) {
-  const double radius = item.r * pixels_per_twip;
   const double x = item.x1 * pixels_per_twip, y = item.y1 * pixels_per_twip;
   if (!(radius > 0 && radius <= kLargestRadius) || !std::isfinite(x) || !std::isfinite(y) ||
       std::abs(x) > 1e6 || std::abs(y) > 1e6) {

@@ -18,8 +18,10 @@ class MarkSprites {
   // Whether the painter can take copied marks: pixels, with no scaling or turning.
   static bool suits(const QPainter& painter);
 
-  // Draws the circle item with `pen`; false, with nothing drawn, for a circle too large to copy.
-  bool draw(QPainter& painter, const DisplayItem& item, const QPen& pen, double pixels_per_twip);
+  // Draws the circle item at `radius` device pixels with `pen`; false, with nothing drawn, for a
+  // circle too large to copy.
+  bool draw(QPainter& painter, const DisplayItem& item, double radius, const QPen& pen,
+            double pixels_per_twip);
 
  private:
   struct Sprite {

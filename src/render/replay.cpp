@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <QStaticText>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -232,11 +233,12 @@ void draw_symbol(QPainter& painter, const DisplayItem& item, double scale) {
 }
 
 void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, double scale,
-                MarkSprites* marks) {
+                MarkSprites* marks, double smallest_radius) {
   if (item.style == kInvisible) return;
   pens.shape_pen(painter, item);
+  const double radius = std::max(item.r * scale, smallest_radius);
   if (marks != nullptr && item.kind == DisplayItem::Kind::circle &&
-      marks->draw(painter, item, painter.pen(), scale)) {
+      marks->draw(painter, item, radius, painter.pen(), scale)) {
     return;
   }
   switch (item.kind) {
@@ -246,8 +248,7 @@ void draw_shape(QPainter& painter, PenKeeper& pens, const DisplayItem& item, dou
       break;
     case DisplayItem::Kind::circle:
       if (item.filled) painter.setBrush(palette_color(item.color));
-      painter.drawEllipse(QPointF(item.x1 * scale, item.y1 * scale), item.r * scale,
-                          item.r * scale);
+      painter.drawEllipse(QPointF(item.x1 * scale, item.y1 * scale), radius, radius);
       if (item.filled) painter.setBrush(Qt::NoBrush);
       break;
     case DisplayItem::Kind::arc:
@@ -268,8 +269,8 @@ void replay(const DisplayList& list, QPainter& painter, double pixels_per_twip) 
 }
 
 void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_twip,
-                  std::size_t first, std::size_t last, const RoleChange& role_change,
-                  const ItemFilter& drawn) {
+                  std::size_t first, std::size_t last, const ReplayChoices& choices) {
+  const auto& [role_change, drawn, smallest_radius] = choices;
   static const bool substituted = (install_font_substitutions(), true);
   (void)substituted;
   painter.save();
@@ -299,7 +300,8 @@ void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_
       text.draw(painter, pens, item, pixels_per_twip);
     } else {
       text.leave(painter);
-      draw_shape(painter, pens, item, pixels_per_twip, copy_marks ? &marks : nullptr);
+      draw_shape(painter, pens, item, pixels_per_twip, copy_marks ? &marks : nullptr,
+                 smallest_radius);
     }
   }
   if (pixels) glyphs.flush(painter);

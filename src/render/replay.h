@@ -18,9 +18,16 @@ using RoleChange = std::function<void(QPainter&, Role)>;
 // Whether an item is drawn; a replay given none draws them all.
 using ItemFilter = std::function<bool(const DisplayItem&)>;
 
+// What a replay of some items may do besides drawing them as they are.
+struct ReplayChoices {
+  RoleChange role_change = {};
+  ItemFilter drawn = {};
+  // Circles are shown at least this radius, in device pixels: on screen a mark never vanishes.
+  double smallest_radius = 0;
+};
+
 // The items from `first` up to (not including) `last` only.
 void replay_items(const DisplayList& list, QPainter& painter, double pixels_per_twip,
-                  std::size_t first, std::size_t last, const RoleChange& role_change = {},
-                  const ItemFilter& drawn = {});
+                  std::size_t first, std::size_t last, const ReplayChoices& choices = {});
 
 }  // namespace kyrenite

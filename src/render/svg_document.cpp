@@ -89,10 +89,10 @@ WriteError svg_document(const DisplayList& list, const std::string& about, std::
   painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
   std::vector<Role> roles;
   replay_items(list, painter, kScreenDpi / kTwipsPerInch, 0, list.items().size(),
-               [&roles](QPainter& p, Role role) {
+               {.role_change = [&roles](QPainter& p, Role role) {
                  p.drawLine(QPointF(kCutAt, kCutAt), QPointF(kCutAt + 1, kCutAt));
                  roles.push_back(role);
-               });
+               }});
   painter.end();
   out = RoleGrouping(buffer.data().toStdString(), roles).grouped();
   return std::nullopt;

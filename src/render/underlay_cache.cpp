@@ -17,7 +17,7 @@ void UnderlayCache::replay(const DisplayList& list, QPainter& painter, double pi
   const std::size_t end = list.underlay_end();
   if (end == 0) {
     painter.fillRect(QRect(QPoint(0, 0), pixels), Qt::white);
-    replay_items(list, painter, pixels_per_twip, 0, list.items().size(), {}, drawn);
+    replay_items(list, painter, pixels_per_twip, 0, list.items().size(), {.drawn = drawn});
     return;
   }
   if (!holds(list, pixels_per_twip, pixels)) {
@@ -29,7 +29,7 @@ void UnderlayCache::replay(const DisplayList& list, QPainter& painter, double pi
     items_.assign(list.items().begin(), list.items().begin() + static_cast<std::ptrdiff_t>(end));
   }
   painter.drawImage(QPoint(0, 0), picture_);
-  replay_items(list, painter, pixels_per_twip, end, list.items().size(), {}, drawn);
+  replay_items(list, painter, pixels_per_twip, end, list.items().size(), {.drawn = drawn});
 }
 
 }  // namespace kyrenite
