@@ -4,9 +4,11 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "model/pixel_cover.h"
 #include "render/replay.h"
 
 namespace kyrenite {
@@ -58,7 +60,7 @@ namespace {
 // What the labels need beyond the list, found in one pass over it: at a large search range the
 // list is thousands of items, and each further pass costs as much as drawing them.
 struct LabelFinish {
-  std::vector<QRectF> halos;             // painter coordinates, on whole device pixels
+  std::vector<PixelRect> halos;          // device pixels
   std::vector<bool> moved;               // by item: a label moved back onto the picture
   std::unique_ptr<DisplayList> leaders;  // thin grey lines from labels placed apart to their marks
   std::unique_ptr<DisplayList> moved_labels;  // few, so copied
@@ -78,12 +80,10 @@ void copy_label(DisplayList& to, const DisplayItem& item, QPointF at) {
   to.PrintLabel(std::move(label));
 }
 
-// A white box behind each label is widened to whole device pixels: a box on the pixel grid is a
-// plain fill, far cheaper than edges blended with their neighbours.
+// The white box behind each label is widened to whole device pixels.
 LabelFinish find_label_finish(const DisplayList& list, const QPainter& painter,
                               double pixels_per_twip) {
   const QTransform to_device = painter.deviceTransform();
-  const QTransform from_device = to_device.inverted();
   const auto& items = list.items();
   LabelFinish out;
   out.moved.assign(items.size(), false);
@@ -93,7 +93,8 @@ LabelFinish find_label_finish(const DisplayList& list, const QPainter& painter,
     const QPointF at = kept_inside(item, list);
     const QRectF box(at * pixels_per_twip,
                      QSizeF(item.w * pixels_per_twip, item.h * pixels_per_twip));
-    out.halos.push_back(from_device.mapRect(QRectF(to_device.mapRect(box).toAlignedRect())));
+    const QRect pixels = to_device.mapRect(box).toAlignedRect();
+    out.halos.push_back({pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1});
     if (const auto end = leader_end(item, at)) {
       if (!out.leaders) {
         out.leaders = std::make_unique<DisplayList>(list.width(), list.height());
@@ -115,12 +116,22 @@ LabelFinish find_label_finish(const DisplayList& list, const QPainter& painter,
   return out;
 }
 
+// Labels crowd one another at a large search range: their boxes are filled as the few rectangles
+// that cover them, each on whole device pixels, a plain fill.
+void draw_halos(std::span<const PixelRect> halos, QPainter& painter) {
+  const QTransform from_device = painter.deviceTransform().inverted();
+  for (const PixelRect& r : pixel_cover(halos)) {
+    painter.fillRect(from_device.mapRect(QRectF(r.left, r.top, r.right - r.left, r.bottom - r.top)),
+                     Qt::white);
+  }
+}
+
 }  // namespace
 
 void finish_labels(const DisplayList& list, QPainter& painter, double pixels_per_twip) {
   if (pixels_per_twip <= 0) return;
   const LabelFinish finish = find_label_finish(list, painter, pixels_per_twip);
-  for (const QRectF& halo : finish.halos) painter.fillRect(halo, Qt::white);
+  draw_halos(finish.halos, painter);
   if (finish.leaders) replay(*finish.leaders, painter, pixels_per_twip);
   const std::size_t all = list.items().size();
   replay_items(list, painter, pixels_per_twip, 0, all,
