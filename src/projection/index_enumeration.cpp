@@ -1,6 +1,9 @@
 #include "projection/index_enumeration.h"
 
+#include <array>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace kyrenite {
 namespace {
@@ -28,6 +31,22 @@ SearchBounds::SearchBounds(const ProjectionInputs& inputs, const Basis& basis)
   Ta_ = limit(basis.a);
   Tb_ = limit(basis.b);
   Tc_ = limit(basis.c);
+}
+
+std::span<const ReducedTriple> reduced_triples(int S) {
+  static std::array<std::once_flag, kLargestKeptRange + 1> made;
+  static std::array<std::vector<ReducedTriple>, kLargestKeptRange + 1> kept;
+  std::call_once(made.at(static_cast<std::size_t>(S)), [S] {
+    auto& triples = kept[static_cast<std::size_t>(S)];
+    for (int i = -S; i <= S; ++i) {
+      for (int j = -S; j <= S; ++j) {
+        for (int k = -S; k <= S; ++k) {
+          if (chk_ijk(i, j, k, S)) triples.push_back({i, j, k});
+        }
+      }
+    }
+  });
+  return kept[static_cast<std::size_t>(S)];
 }
 
 double length_cut_off_factor(const ProjectionInputs& inputs) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <span>
 
 #include "geometry/index_arithmetic.h"
 #include "geometry/lattice_basis.h"
@@ -43,6 +44,18 @@ class SearchBounds {
   double Ta_, Tb_, Tc_;
 };
 
+// The search ranges whose reduced triples are kept once made: every range the entry allows.
+inline constexpr int kLargestKeptRange = 20;
+
+struct ReducedTriple {
+  int i, j, k;
+};
+
+// Every reduced triple (no common factor) within S of the origin, in loop order (i outermost,
+// all ascending), for 0 <= S <= kLargestKeptRange. The list is the same for every lattice and
+// orientation, so it is made once per range: a drag then spends nothing on the tests.
+std::span<const ReducedTriple> reduced_triples(int S);
+
 // Calls visit(i, j, k, v) for every reduced triple within the search range whose vector
 // v = i a + j b + k c passes the length cut-off, in loop order (i outermost, all ascending),
 // until visit answers Visit::stop.
@@ -50,6 +63,14 @@ template <class Visitor>
 void for_each_index_vector(const ProjectionInputs& inputs, const Basis& basis, Visitor&& visit) {
   const SearchBounds bounds(inputs, basis);
   const int S = bounds.S();
+  if (S >= 0 && S <= kLargestKeptRange) {
+    for (const ReducedTriple& t : reduced_triples(S)) {
+      const Vec3 v = basis.combine(t.i, t.j, t.k);
+      if (!bounds.length_within(v)) continue;
+      if (visit(t.i, t.j, t.k, v) == Visit::stop) return;
+    }
+    return;
+  }
   for (int i = -S; i <= S; ++i) {
     for (int j = -S; j <= S; ++j) {
       for (int k = -S; k <= S; ++k) {

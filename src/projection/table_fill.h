@@ -19,15 +19,17 @@ struct Candidate {
   Vec3 v;
 };
 
-// Every enumerated direction is its own candidate.
-inline std::optional<Candidate> each_direction(const Candidate& c) { return c; }
+// Every enumerated direction is its own candidate (a type, not a function, so that it inlines).
+struct EachDirection {
+  std::optional<Candidate> operator()(const Candidate& c) const { return c; }
+};
 
 // Enumerates the vectors of the turned basis; choose(candidate) says what stands for each
 // direction (or nothing). Stores every chosen one on the hemisphere drawn in `table` and calls
 // stored(entry) for it. Stops with Fill::full when a candidate finds the table at its capacity.
-template <class Stored, class Choose = decltype(&each_direction)>
+template <class Stored, class Choose = EachDirection>
 Fill fill_table(const ProjectionInputs& inputs, const Basis& turned, std::vector<TableEntry>& table,
-                Stored&& stored, Choose&& choose = each_direction) {
+                Stored&& stored, Choose&& choose = EachDirection{}) {
   Fill fill = Fill::complete;
   for_each_index_vector(inputs, turned, [&](int i, int j, int k, const Vec3& v) {
     const std::optional<Candidate> c = choose(Candidate{i, j, k, v});
