@@ -40,7 +40,7 @@ void BM_Tables(benchmark::State& bench) {
   inputs.range = static_cast<double>(bench.range(0));
   Projection projection;
   for (auto _ : bench) {
-    projection = recompute(inputs);
+    recompute(inputs, projection);
     benchmark::DoNotOptimize(projection.tables.poles.data());
   }
   bench.counters["poles"] = static_cast<double>(projection.tables.poles.size());
@@ -48,14 +48,15 @@ void BM_Tables(benchmark::State& bench) {
 }
 BENCHMARK(BM_Tables)->Arg(3)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// One recompute into a display list, as a click on 計算 does; range 20 fills both tables.
+// One recompute into a display list, as a click on 計算 does, into the projection kept from the
+// last one; range 20 fills both tables.
 void BM_CalcAndDraw(benchmark::State& bench) {
   ProjectionInputs inputs;
   inputs.range = static_cast<double>(bench.range(0));
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
   Projection projection;
   for (auto _ : bench) {
-    projection = calc_and_draw(inputs, WulffNet{}, 15000, canvas);
+    calc_and_draw(inputs, WulffNet{}, 15000, canvas, projection);
     benchmark::DoNotOptimize(canvas.items().data());
   }
   bench.counters["poles"] = static_cast<double>(projection.tables.poles.size());
@@ -70,8 +71,9 @@ void BM_CalcAndDrawPlacement(benchmark::State& bench) {
   inputs.range = static_cast<double>(bench.range(0));
   inputs.declutter = bench.range(1) != 0;
   DisplayList canvas(kCanvasWidth, kCanvasHeight);
+  Projection projection;
   for (auto _ : bench) {
-    calc_and_draw(inputs, WulffNet{}, 15000, canvas);
+    calc_and_draw(inputs, WulffNet{}, 15000, canvas, projection);
     benchmark::DoNotOptimize(canvas.items().data());
   }
   std::size_t labels = 0;

@@ -32,7 +32,8 @@ struct CanvasRedraw {
     inputs.range = range;
   }
 
-  void recompute() { calc_and_draw(inputs, net, PrinterSettings{}.limit_r, canvas); }
+  // Into the kept projection, as the window does.
+  void recompute() { calc_and_draw(inputs, net, PrinterSettings{}.limit_r, canvas, last); }
 
   // As the canvas paints: the replay, then the labels' halos and the marks over them.
   void replay_onto_image() {
@@ -47,6 +48,7 @@ struct CanvasRedraw {
   DisplayList canvas{kCanvasWidth, kCanvasHeight, metrics};
   ProjectionInputs inputs;
   WulffNet net;
+  Projection last;
   QImage image{static_cast<int>(kCanvasWidth * kDpi / kTwipsPerInch),
                static_cast<int>(kCanvasHeight* kDpi / kTwipsPerInch), QImage::Format_RGB32};
 };
@@ -82,8 +84,8 @@ void BM_DragFrame(benchmark::State& state) {
   redraw.net.on = true;
   QImage window(static_cast<int>(kWindowWidth * kDpi / kTwipsPerInch),
                 static_cast<int>(kWindowHeight * kDpi / kTwipsPerInch), QImage::Format_RGB32);
-  Projection last =
-      calc_and_draw(redraw.inputs, redraw.net, PrinterSettings{}.limit_r, redraw.canvas);
+  redraw.recompute();
+  const Projection& last = redraw.last;
   // As the canvas paints: the net from its kept picture, the crystal over it.
   UnderlayCache underlay;
   const QSize canvas_pixels = redraw.image.size();
@@ -93,7 +95,7 @@ void BM_DragFrame(benchmark::State& state) {
     const auto turned = turn_by_hand(last.frame, redraw.inputs.direction_kind, 0.7, 0.3);
     redraw.inputs.direction = turned->direction;
     redraw.inputs.turn = turned->turn;
-    last = calc_and_draw(redraw.inputs, redraw.net, PrinterSettings{}.limit_r, redraw.canvas);
+    redraw.recompute();
     window.fill(Qt::white);
     QPainter painter(&window);
     painter.translate(canvas_at);

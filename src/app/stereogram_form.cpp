@@ -272,7 +272,8 @@ bool StereogramForm::recompute() {
   ui_.ウルフネット->show();
   clear_message();
   emit about_to_recompute();
-  state_.last = calc_and_draw(state_.inputs, state_.net, state_.printer.limit_r, canvas_list());
+  if (!state_.last) state_.last.emplace();
+  calc_and_draw(state_.inputs, state_.net, state_.printer.limit_r, canvas_list(), *state_.last);
   state_.drawn = state_.inputs;
   canvas_->set_hint({});
   // What the recompute could not do shows where the input problems do, until the next one.

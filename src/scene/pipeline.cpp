@@ -28,13 +28,19 @@ double single_precision(double value) {
 }  // namespace
 
 Projection recompute(const ProjectionInputs& inputs) {
-  Projection result{build_view_frame(inputs), {}, {}, {}};
+  Projection result;
+  recompute(inputs, result);
+  return result;
+}
+
+void recompute(const ProjectionInputs& inputs, Projection& result) {
+  result.frame = build_view_frame(inputs);
+  result.report = {};
   result.report.pole_table_full =
       fill_plane_poles(inputs, result.frame, result.tables) == Fill::full;
   result.report.axis_table_full = fill_zone_axes(inputs, result.frame, result.tables) == Fill::full;
   result.report.second_table_full =
       fill_second_crystal(inputs, result.frame, result.second) == Fill::full;
-  return result;
 }
 
 void draw_canvas(const Projection& projection, const ProjectionInputs& inputs, const WulffNet& net,
@@ -65,9 +71,15 @@ void draw_canvas(const Projection& projection, const ProjectionInputs& inputs, c
 
 Projection calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, double limit_r,
                          Surface& canvas) {
-  Projection projection = recompute(inputs);
-  draw_canvas(projection, inputs, net, limit_r, canvas);
+  Projection projection;
+  calc_and_draw(inputs, net, limit_r, canvas, projection);
   return projection;
+}
+
+void calc_and_draw(const ProjectionInputs& inputs, const WulffNet& net, double limit_r,
+                   Surface& canvas, Projection& projection) {
+  recompute(inputs, projection);
+  draw_canvas(projection, inputs, net, limit_r, canvas);
 }
 
 }  // namespace kyrenite
