@@ -22,7 +22,7 @@ BoxGrid::BoxGrid(const Box& region, double cell)
                       (region.bottom - region.top) / kMaxCellsPerSide, 1.0})),
       columns_(cells_along(region.right - region.left, cell_)),
       rows_(cells_along(region.bottom - region.top, cell_)),
-      cells_(static_cast<std::size_t>(columns_) * rows_) {}
+      last_filing_(static_cast<std::size_t>(columns_) * rows_, -1) {}
 
 int BoxGrid::column(double x) const {
   const double c = std::floor((x - region_.left) / cell_);
@@ -41,7 +41,9 @@ void BoxGrid::add(const Box& box, int owner) {
   boxes_.push_back({box, owner});
   for (int r = row(box.top); r <= row(box.bottom); ++r) {
     for (int c = column(box.left); c <= column(box.right); ++c) {
-      cells_[static_cast<std::size_t>(r) * columns_ + c].push_back(index);
+      int& last = last_filing_[static_cast<std::size_t>(r) * columns_ + c];
+      filings_.push_back({index, last});
+      last = static_cast<int>(filings_.size()) - 1;
     }
   }
 }
@@ -49,8 +51,9 @@ void BoxGrid::add(const Box& box, int owner) {
 bool BoxGrid::hits(const Box& box, int except) const {
   for (int r = row(box.top); r <= row(box.bottom); ++r) {
     for (int c = column(box.left); c <= column(box.right); ++c) {
-      for (const int index : cells_[static_cast<std::size_t>(r) * columns_ + c]) {
-        const Filed& filed = boxes_[index];
+      for (int f = last_filing_[static_cast<std::size_t>(r) * columns_ + c]; f >= 0;
+           f = filings_[f].next) {
+        const Filed& filed = boxes_[filings_[f].box];
         if (filed.owner != except && overlaps(box, filed.box)) return true;
       }
     }

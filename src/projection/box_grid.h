@@ -39,11 +39,19 @@ class BoxGrid {
   int column(double x) const;
   int row(double y) const;
 
+  // One cell's filing of a box, chained to the cell's filing before it: thousands of boxes are
+  // filed on every recompute, and a list per cell would cost an allocation each.
+  struct Filing {
+    int box;
+    int next;  // -1 ends the cell's chain
+  };
+
   Box region_;
   double cell_;
   int columns_, rows_;
   std::vector<Filed> boxes_;
-  std::vector<std::vector<int>> cells_;
+  std::vector<int> last_filing_;  // per cell, -1 for none
+  std::vector<Filing> filings_;
 };
 
 }  // namespace kyrenite

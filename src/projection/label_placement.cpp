@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <tuple>
 
 #include "projection/mark_counts.h"
@@ -17,6 +16,10 @@ namespace {
 constexpr double kLengthResolution = 1e9;
 constexpr double kCentreReach = 1e-6;  // map units
 constexpr int kFurthestLines = 3;
+
+// Squared, so that thousands of marks need no square root (std::hypot is slower still); the
+// decision differs only within a rounding of the reach itself.
+bool at_centre(const MapPoint& p) { return p.x * p.x + p.y * p.y <= kCentreReach * kCentreReach; }
 
 Box mark_box(const LabelSpot& s) {
   return {s.X - s.mark_r, s.Y - s.mark_r, s.X + s.mark_r, s.Y + s.mark_r};
@@ -59,25 +62,26 @@ double typical_height(const std::vector<LabelSpot>& spots) {
 std::vector<std::size_t> label_priority(const std::vector<TableEntry>& table) {
   double longest = 0;
   for (const TableEntry& e : table) longest = std::max(longest, e.v.length());
-  using Key = std::tuple<bool, bool, std::int64_t, int>;
+  // The entry's own place last, so that equal keys keep the table's order.
+  using Key = std::tuple<bool, bool, std::int64_t, int, std::size_t>;
   std::vector<Key> keys;
   keys.reserve(table.size());
-  for (const TableEntry& e : table) {
-    const bool off_centre = std::hypot(e.p.x, e.p.y) > kCentreReach;
+  for (std::size_t n = 0; n < table.size(); ++n) {
+    const TableEntry& e = table[n];
     const double relative = longest > 0 ? e.v.length() / longest : 0;
-    keys.emplace_back(off_centre, !essential_label(e), std::llround(relative * kLengthResolution),
-                      e.i * e.i + e.j * e.j + e.k * e.k);
+    keys.emplace_back(!at_centre(e.p), !essential_label(e),
+                      std::llround(relative * kLengthResolution), e.i * e.i + e.j * e.j + e.k * e.k,
+                      n);
   }
-  std::vector<std::size_t> order(table.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::size_t> order;
+  order.reserve(keys.size());
+  for (const Key& key : keys) order.push_back(std::get<4>(key));
   return order;
 }
 
 bool essential_label(const TableEntry& e) {
-  return std::hypot(e.p.x, e.p.y) <= kCentreReach ||
-         std::max({std::abs(e.i), std::abs(e.j), std::abs(e.k)}) <= 1;
+  return at_centre(e.p) || std::max({std::abs(e.i), std::abs(e.j), std::abs(e.k)}) <= 1;
 }
 
 std::vector<std::optional<MapPoint>> place_labels(const std::vector<LabelSpot>& spots,
