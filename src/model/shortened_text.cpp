@@ -1,5 +1,7 @@
 #include "model/shortened_text.h"
 
+#include <algorithm>
+
 namespace kyrenite {
 namespace {
 
@@ -37,6 +39,8 @@ bool is_noncharacter_fffe_ffff(std::string_view text, std::size_t i) {
 }  // namespace
 
 void make_printable(std::string& text) {
+  // Nearly every text drawn is plain printable ASCII, which needs no closer look.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) return;
   std::size_t i = 0;
   // Every replacement lies behind i, so what is read ahead is still the text as given.
   while (i < text.size()) {
