@@ -16,6 +16,7 @@
 #include "app/controllers.h"
 #include "app/crystal_controls.h"
 #include "app/opening_picture.h"
+#include "app/printer_controls.h"
 #include "app/stepper.h"
 #include "app/tools_dock.h"
 #include "app/window_action.h"
@@ -234,7 +235,7 @@ void StereogramForm::start_wulff_defaults() {
 
 void StereogramForm::start_printer_defaults() {
   state_.printer = PrinterSettings{};
-  write_printer_to_controls();
+  write_printer_to_controls(ui_, state_.printer);
 }
 
 void StereogramForm::show_main_screen() {

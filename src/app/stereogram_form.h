@@ -95,9 +95,6 @@ class StereogramForm : public QWidget {
   static void write_box(QLineEdit* box, double value);
   static double box_number(const QLineEdit* box);
 
-  // Shows the printer settings in force in the frame プリンター設定.
-  void write_printer_to_controls();
-
   // Everything the user has set, as a session file keeps it (edited boxes are confirmed first).
   Session session();
   // Puts a session into the state and every control, and draws it.

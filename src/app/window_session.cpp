@@ -2,13 +2,11 @@
 // its state and every control.
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
-#include <algorithm>
 #include <gemmi/symmetry.hpp>
 
 #include "app/crystal_controls.h"
-#include "app/stepper.h"
+#include "app/printer_controls.h"
 #include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "crystal/crystal_file.h"
@@ -73,30 +71,10 @@ void StereogramForm::apply_session(const Session& session) {
   state_.second = session.second;
   write_inputs_to_controls();
   take_as_home();
-  write_printer_to_controls();
+  write_printer_to_controls(ui_, state_.printer);
   crystal_->show_state();
   emit settings_applied();
   recompute();
-}
-
-void StereogramForm::write_printer_to_controls() {
-  const PrinterSettings& printer = state_.printer;
-  const struct {
-    QLineEdit* box;
-    Stepper* bar;
-    double value;
-  } settings[] = {{ui_.Limit_rText1, ui_.Limit_r_HScroll1, printer.limit_r},
-                  {ui_.pr_cnt_xText1, ui_.pr_cnt_xHScroll1, printer.centre_x},
-                  {ui_.pr_cnt_yText1, ui_.pr_cnt_yVScroll12, printer.centre_y},
-                  {ui_.フォントサイズ, ui_.プリンタフォント変更, double(printer.font_size)}};
-  for (const auto& setting : settings) {
-    // The bars hold whole positions in their ranges; the settings keep their exact values.
-    const QSignalBlocker quiet(setting.bar);
-    const auto [low, high] = std::minmax({setting.bar->top_value(), setting.bar->bottom_value()});
-    const double within = std::clamp(setting.value, double(low), double(high));
-    setting.bar->set_position(static_cast<int>(within));
-    write_box(setting.box, setting.value);
-  }
 }
 
 }  // namespace kyrenite
