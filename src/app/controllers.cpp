@@ -20,6 +20,7 @@
 #include "app/rotation_controls.h"
 #include "app/second_crystal_controls.h"
 #include "app/session_controls.h"
+#include "app/shown_direction.h"
 #include "app/stereogram_form.h"
 #include "app/symmetry_controls.h"
 #include "app/table_export.h"
@@ -28,8 +29,9 @@
 
 namespace kyrenite {
 
-AttachedControllers attach_controllers(StereogramForm& window) {
-  auto* crystal = new CrystalControls(window);
+void attach_controllers(StereogramForm& window, WindowState& held, AttachedControllers& attached) {
+  attached.shown_direction = new ShownDirection(window, held);
+  attached.crystal = new CrystalControls(window);
   new WulffControls(window);
   new RotationControls(window);
   new PickingControls(window);
@@ -54,7 +56,6 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   new ConeControls(window);
   new DataControls(window);
   new SymmetryControls(window);
-  return {crystal};
 }
 
 }  // namespace kyrenite

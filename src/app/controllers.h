@@ -3,16 +3,21 @@
 namespace kyrenite {
 
 class CrystalControls;
+class ShownDirection;
 class StereogramForm;
+struct WindowState;
 
 // The features the window itself calls on; the others only answer its controls and signals.
 struct AttachedControllers {
+  ShownDirection* shown_direction;
   CrystalControls* crystal;
 };
 
 // Makes one controller a feature (crystal, net style, tilting, picking, dragging, orientation,
 // Euler angles, measuring, printer settings, printing, export, sessions, the marks' menu, the
 // holder), each a child of the window that connects its own handlers.
-AttachedControllers attach_controllers(StereogramForm& window);
+// Each is set in `attached` as soon as it is made, so that the ones made later reach it. The shown
+// direction is handed the state as held: it runs inside the confirmation of typed values.
+void attach_controllers(StereogramForm& window, WindowState& held, AttachedControllers& attached);
 
 }  // namespace kyrenite

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "app/crystal_controls.h"
+#include "app/shown_direction.h"
 #include "app/stereogram_form.h"
 #include "geometry/four_index_problem.h"
 #include "geometry/index_arithmetic.h"
@@ -93,7 +94,7 @@ void StereogramForm::on_four_index_enter() {
   write_box(ui_.k, direction->y);
   write_box(ui_.l, direction->z);
   update_hex_display();
-  take_as_home();
+  shown_direction().take_as_home();
 }
 
 WindowState& StereogramForm::state() {
@@ -133,8 +134,9 @@ void StereogramForm::confirm_entries() {
       break;
     }
   }
-  // After the cell: a rhombohedral symbol is read on the axes the angles give.
-  if (crystal_) crystal_->confirm_space_group();  // none while the controllers are made
+  // After the cell: a rhombohedral symbol is read on the axes the angles give. There are no
+  // crystal controls yet while the controllers are made.
+  if (attached_.crystal) attached_.crystal->confirm_space_group();
 }
 
 }  // namespace kyrenite

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "app/picture_currency.h"
+#include "app/shown_direction.h"
 #include "app/stepper.h"
 #include "app/stereogram_form.h"
 #include "geometry/index_arithmetic.h"
@@ -84,19 +85,20 @@ void StereogramForm::connect_parameter_entry() {
 
 void StereogramForm::on_value_enter(int value_box) {
   const ValueBox& box = kValueBoxes[value_box];
-  if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3) settle_direction();
+  if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3) shown_direction().settle();
   QLineEdit* const edit = ui_.value_boxes()[value_box];
   double& value = box.field(state_.inputs);
   value = box_number(edit);
   if (box.capped && value > kValueCap) value = kValueCap;
   write_box(edit, value);
   if (box.hex_related) update_hex_display();
-  if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3) take_as_home();
+  if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3)
+    shown_direction().take_as_home();
 }
 
 ProjectionInputs StereogramForm::typed_inputs() const {
   ProjectionInputs typed = state_.inputs;
-  Vec3 shown = shown_direction();
+  Vec3 shown = shown_direction().shown();
   const auto boxes = ui_.value_boxes();
   for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
     double value = box_number(boxes[i]);
@@ -135,7 +137,7 @@ void StereogramForm::read_options() {
 
 void StereogramForm::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
   confirm_entries();
-  settle_direction();
+  shown_direction().settle();
   double& index = direction_index(state_.inputs.direction, axis);
   int& memory = state_.index_memory[axis];
   const int position = bar.position();
@@ -144,7 +146,7 @@ void StereogramForm::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
   write_box(box, index);
   memory = position;
   update_hex_display();
-  take_as_home();
+  shown_direction().take_as_home();
   const Vec3& d = state_.inputs.direction;
   if (d.x != 0 || d.y != 0 || d.z != 0) recompute();
 }
@@ -188,7 +190,7 @@ void StereogramForm::update_hex_display() {
   const bool hexagonal = is_hexagonal(in.cell);
   for (QWidget* control : ui_.hex_row) control->setVisible(hexagonal);
   if (!hexagonal) return;
-  const Vec3 d = shown_direction();
+  const Vec3 d = shown_direction().shown();
   if (in.direction_kind == DirectionKind::plane) {
     write_box(ui_.jhex, hex_plane_index(d.x, d.y));
     write_box(ui_.hhex, d.x);
@@ -208,7 +210,7 @@ void StereogramForm::write_inputs_to_controls() {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     write_box(boxes[i], kValueBoxes[i].field(state_.inputs));
   }
-  write_direction_boxes();
+  shown_direction().write_boxes();
   // Copied first: each button set re-reads every option group into the state.
   const ProjectionInputs in = state_.inputs;
   const auto choose = [](QRadioButton* on, QRadioButton* off, bool first) {

@@ -17,6 +17,7 @@
 #include "app/crystal_controls.h"
 #include "app/opening_picture.h"
 #include "app/printer_controls.h"
+#include "app/shown_direction.h"
 #include "app/stepper.h"
 #include "app/tools_dock.h"
 #include "app/window_action.h"
@@ -60,6 +61,10 @@ StereogramForm::StereogramForm(QWidget* parent)
 StereogramForm::~StereogramForm() = default;
 
 DisplayList& StereogramForm::canvas_list() { return canvas_->list(); }
+
+ShownDirection& StereogramForm::shown_direction() { return *attached_.shown_direction; }
+
+const ShownDirection& StereogramForm::shown_direction() const { return *attached_.shown_direction; }
 
 void StereogramForm::build() {
   setObjectName("Form1Stereo");
@@ -134,7 +139,7 @@ void StereogramForm::connect_handlers() {
   connect_parameter_entry();
   tools_dock_ = new ToolsDock(this);
   tools_dock_->hide();
-  crystal_ = attach_controllers(*this).crystal;
+  attach_controllers(*this, state_, attached_);
 }
 
 void StereogramForm::quit() {
@@ -260,12 +265,12 @@ void StereogramForm::show_main_screen() {
   emit main_screen_shown();
 }
 
-QAction* StereogramForm::open_crystal_action() const { return crystal_->open_action(); }
+QAction* StereogramForm::open_crystal_action() const { return attached_.crystal->open_action(); }
 
-bool StereogramForm::open_crystal(const QString& path) { return crystal_->open(path); }
+bool StereogramForm::open_crystal(const QString& path) { return attached_.crystal->open(path); }
 
 void StereogramForm::open_crystal_on_main_screen(const QString& path) {
-  crystal_->open_on_main_screen(path);
+  attached_.crystal->open_on_main_screen(path);
 }
 
 bool StereogramForm::recompute() {
@@ -296,8 +301,8 @@ void StereogramForm::draw_net_alone() {
 }
 
 void StereogramForm::on_計算_click() {
-  if (recompute()) take_as_home();
-  write_direction_boxes();
+  if (recompute()) shown_direction().take_as_home();
+  shown_direction().write_boxes();
 }
 
 void StereogramForm::show_message(const QString& text) {

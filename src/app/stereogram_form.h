@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/controllers.h"
 #include "app/controls.h"
 #include "app/core_for_qt.h"
 #include "app/twips.h"
@@ -24,6 +25,7 @@ namespace kyrenite {
 
 class CanvasWidget;
 class CrystalControls;
+class ShownDirection;
 class ToolsDock;
 
 // Sets a box's own tooltip, kept under any warning about its text.
@@ -70,16 +72,9 @@ class StereogramForm : public QWidget {
 
   void update_hex_display();
 
-  // The direction as the boxes show it: rounded to hundredths while it comes from a drag.
-  Vec3 shown_direction() const;
-  // Writes the shown direction into h, k, l.
-  void write_direction_boxes();
-  // Goes to an orientation and redraws; the boxes show its direction.
-  void show_orientation(const ViewOrientation& orientation);
-  // Typing or stepping an index starts from what the boxes show, not from a drag's exact value.
-  void settle_direction();
-  // The direction in force becomes the one 元の向き returns to.
-  void take_as_home();
+  // The direction in the boxes h, k, l and the moves between orientations.
+  ShownDirection& shown_direction();
+  const ShownDirection& shown_direction() const;
 
   // The inputs as the boxes show them now, typed values not yet confirmed included (a direction
   // shown rounded keeps its exact value); the picture is out of date while these differ from
@@ -185,7 +180,7 @@ class StereogramForm : public QWidget {
   QTimer* timer_ = nullptr;
   QLabel* message_ = nullptr;
   std::function<QString()> message_text_;
-  CrystalControls* crystal_ = nullptr;
+  AttachedControllers attached_{};
   ToolsDock* tools_dock_ = nullptr;
   bool main_screen_ = false;
   bool confirming_ = false;

@@ -7,6 +7,7 @@
 
 #include "app/crystal_controls.h"
 #include "app/printer_controls.h"
+#include "app/shown_direction.h"
 #include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "crystal/crystal_file.h"
@@ -66,13 +67,13 @@ void StereogramForm::apply_session(const Session& session) {
   state_.data = session.data;
   // A direction saved from a drag has all its digits: shown rounded, kept exact.
   state_.direction_by_hand = true;
-  const Vec3 shown = shown_direction(), &exact = state_.inputs.direction;
+  const Vec3 shown = shown_direction().shown(), &exact = state_.inputs.direction;
   state_.direction_by_hand = shown.x != exact.x || shown.y != exact.y || shown.z != exact.z;
   state_.second = session.second;
   write_inputs_to_controls();
-  take_as_home();
+  shown_direction().take_as_home();
   write_printer_to_controls(ui_, state_.printer);
-  crystal_->show_state();
+  attached_.crystal->show_state();
   emit settings_applied();
   recompute();
 }
