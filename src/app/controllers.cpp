@@ -12,6 +12,7 @@
 #include "app/intensity_controls.h"
 #include "app/measure_controls.h"
 #include "app/orientation_controls.h"
+#include "app/parameter_entry.h"
 #include "app/picking_controls.h"
 #include "app/picture_currency.h"
 #include "app/pole_menu.h"
@@ -31,7 +32,9 @@ namespace kyrenite {
 
 void attach_controllers(StereogramForm& window, WindowState& held, AttachedControllers& attached) {
   attached.shown_direction = new ShownDirection(window, held);
+  attached.entry = new ParameterEntry(window, held);
   attached.crystal = new CrystalControls(window);
+  attached.entry->confirm_space_group_with(*attached.crystal);
   new WulffControls(window);
   new RotationControls(window);
   new PickingControls(window);

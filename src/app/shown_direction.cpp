@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "app/parameter_entry.h"
 #include "app/stereogram_form.h"
 
 namespace kyrenite {
@@ -37,7 +38,7 @@ void ShownDirection::show_orientation(const ViewOrientation& orientation) {
   state_.direction_by_hand = orientation.by_hand;
   if (orientation.holder) state_.holder_tilt = *orientation.holder;
   write_boxes();
-  window_.update_hex_display();
+  window_.entry().update_hex_display();
   window_.recompute();
 }
 

@@ -16,6 +16,7 @@
 #include "app/controllers.h"
 #include "app/crystal_controls.h"
 #include "app/opening_picture.h"
+#include "app/parameter_entry.h"
 #include "app/printer_controls.h"
 #include "app/shown_direction.h"
 #include "app/stepper.h"
@@ -61,6 +62,35 @@ StereogramForm::StereogramForm(QWidget* parent)
 StereogramForm::~StereogramForm() = default;
 
 DisplayList& StereogramForm::canvas_list() { return canvas_->list(); }
+
+WindowState& StereogramForm::state() {
+  // None while the window is being built, before its controllers are attached.
+  if (attached_.entry) attached_.entry->confirm_entries();
+  return state_;
+}
+
+const ProjectionInputs* StereogramForm::usable_inputs() {
+  const ProjectionInputs& inputs = state().inputs;
+  // The four-index row would otherwise be drawn as the direction it replaced.
+  if (const auto& refusal = entry().four_index_refusal()) {
+    show_problem(*refusal);
+    return nullptr;
+  }
+  if (const auto problem = check_inputs(inputs)) {
+    show_problem(*problem);
+    return nullptr;
+  }
+  return &inputs;
+}
+
+WindowState* StereogramForm::drawable_state() {
+  if (!state().computed() || !usable_inputs()) return nullptr;
+  return &state_;
+}
+
+ParameterEntry& StereogramForm::entry() { return *attached_.entry; }
+
+const ParameterEntry& StereogramForm::entry() const { return *attached_.entry; }
 
 ShownDirection& StereogramForm::shown_direction() { return *attached_.shown_direction; }
 
@@ -119,9 +149,7 @@ void StereogramForm::changeEvent(QEvent* event) {
 void StereogramForm::retranslate() {
   retranslate_controls(*this);
   if (!state_.computed()) canvas_->set_hint(tr("「計算」を押すとステレオ投影図を描きます"));
-  if (!ui_.面方位投影->isChecked()) set_direction_captions(false);
   if (message_text_) message_->setText(message_text_());
-  mark_entries();
   emit retranslated();
   fit_captions(*this);
 }
@@ -136,7 +164,6 @@ void StereogramForm::connect_handlers() {
     timer_->stop();
     show_main_screen();
   });
-  connect_parameter_entry();
   tools_dock_ = new ToolsDock(this);
   tools_dock_->hide();
   attach_controllers(*this, state_, attached_);

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "app/controllers.h"
 #include "app/controls.h"
@@ -24,14 +23,10 @@ class QTimer;
 namespace kyrenite {
 
 class CanvasWidget;
-class CrystalControls;
+class ParameterEntry;
+class QtTextMetrics;
 class ShownDirection;
 class ToolsDock;
-
-// Sets a box's own tooltip, kept under any warning about its text.
-void set_own_tip(QLineEdit& box, const QString& tip);
-class QtTextMetrics;
-class Stepper;
 
 // The laid-out form the stereogram is worked on (object name Form1Stereo): its state, its two
 // drawing surfaces (the canvas and its own) and every control (typed in ui()). Each feature's
@@ -70,17 +65,13 @@ class StereogramForm : public QWidget {
   // The net alone on the canvas, before any projection has been computed.
   void draw_net_alone();
 
-  void update_hex_display();
-
   // The direction in the boxes h, k, l and the moves between orientations.
   ShownDirection& shown_direction();
   const ShownDirection& shown_direction() const;
 
-  // The inputs as the boxes show them now, typed values not yet confirmed included (a direction
-  // shown rounded keeps its exact value); the picture is out of date while these differ from
-  // the ones it was drawn from.
-  ProjectionInputs typed_inputs() const;
-  bool picture_out_of_date() const;
+  // The value boxes, steppers and options of the parameter entry, and the typed values in them.
+  ParameterEntry& entry();
+  const ParameterEntry& entry() const;
 
   void show_main_screen();
   // Ends the program at once, as 終了 does: nothing is asked and nothing is saved.
@@ -146,7 +137,6 @@ class StereogramForm : public QWidget {
   void start_up();
   void start_wulff_defaults();
   void start_printer_defaults();
-  void connect_parameter_entry();
   QSize inner_size(double width_twips, double height_twips) const;
   int menu_height() const;  // of a main window holding this one, above the laid-out area
   void set_visible(std::initializer_list<const char*> names, bool visible);
@@ -156,21 +146,6 @@ class StereogramForm : public QWidget {
   QSize smallest_usable_size() const;
 
   void on_計算_click();
-  void on_value_enter(int value_box);
-  void on_four_index_enter();
-  void connect_entry_checks();
-  // Confirms, by the Enter rule, every value box edited since its last confirmation.
-  void confirm_entries();
-  // Writes the marks on boxes whose text is not a clean number again, in the current language.
-  void mark_entries();
-  void on_index_step(Stepper& bar, int axis, QLineEdit* box);
-  void read_options();
-  void on_font_step();
-  void on_projection_kind_click(bool plane_clicked);
-  void on_drawn_kind_click(bool poles_clicked);
-  void set_direction_captions(bool plane);
-  void set_third_index_caption(bool plane);  // i for planes, t for directions
-  void write_inputs_to_controls();
 
   TwipsScale scale_;
   Controls ui_{};
@@ -183,9 +158,6 @@ class StereogramForm : public QWidget {
   AttachedControllers attached_{};
   ToolsDock* tools_dock_ = nullptr;
   bool main_screen_ = false;
-  bool confirming_ = false;
-  // The four-index row holds an entry that was refused; nothing is drawn until it is put right.
-  std::optional<InputProblem> four_index_refusal_;
 };
 
 }  // namespace kyrenite

@@ -6,6 +6,7 @@
 #include <gemmi/symmetry.hpp>
 
 #include "app/crystal_controls.h"
+#include "app/parameter_entry.h"
 #include "app/printer_controls.h"
 #include "app/shown_direction.h"
 #include "app/stereogram_form.h"
@@ -32,7 +33,7 @@ std::optional<Crystal> session_crystal(const Session& session) {
 }  // namespace
 
 Session StereogramForm::session() {
-  confirm_entries();
+  entry().confirm_entries();
   Session session;
   session.inputs = state_.inputs;
   session.net = state_.net;
@@ -70,7 +71,7 @@ void StereogramForm::apply_session(const Session& session) {
   const Vec3 shown = shown_direction().shown(), &exact = state_.inputs.direction;
   state_.direction_by_hand = shown.x != exact.x || shown.y != exact.y || shown.z != exact.z;
   state_.second = session.second;
-  write_inputs_to_controls();
+  entry().write_inputs_to_controls();
   shown_direction().take_as_home();
   write_printer_to_controls(ui_, state_.printer);
   attached_.crystal->show_state();
