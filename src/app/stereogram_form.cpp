@@ -270,6 +270,8 @@ void StereogramForm::start_printer_defaults() {
   write_printer_to_controls(ui_, state_.printer);
 }
 
+bool StereogramForm::showing_opening() const { return timer_->isActive(); }
+
 void StereogramForm::show_main_screen() {
   timer_->stop();
   emit main_screen_opening();

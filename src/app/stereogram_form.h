@@ -12,7 +12,6 @@
 #include "app/window_language.h"
 #include "geometry/input_check.h"
 #include "geometry/measurement.h"
-#include "session/session.h"
 
 class QAction;
 class QLabel;
@@ -73,6 +72,8 @@ class StereogramForm : public QWidget {
   ParameterEntry& entry();
   const ParameterEntry& entry() const;
 
+  // The opening picture is still up; the main screen follows it by itself.
+  bool showing_opening() const;
   void show_main_screen();
   // Ends the program at once, as 終了 does: nothing is asked and nothing is saved.
   void quit();
@@ -81,10 +82,6 @@ class StereogramForm : public QWidget {
   static void write_box(QLineEdit* box, double value);
   static double box_number(const QLineEdit* box);
 
-  // Everything the user has set, as a session file keeps it (edited boxes are confirmed first).
-  Session session();
-  // Puts a session into the state and every control, and draws it.
-  void apply_session(const Session& session);
   // Opening a crystal file: the action (Ctrl+O) that asks for one, and opening a named one now or
   // as soon as the main screen shows. A file that cannot be used changes nothing but the message.
   QAction* open_crystal_action() const;
