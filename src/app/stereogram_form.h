@@ -30,7 +30,8 @@ class ToolsDock;
 // The laid-out form the stereogram is worked on (object name Form1Stereo): its state, its two
 // drawing surfaces (the canvas and its own) and every control (typed in ui()). Each feature's
 // handlers live in a controller of their own (controllers.h); the form builds the widgets, holds
-// the state and runs the recompute.
+// the state, runs the recompute, shows messages, sets its texts in the current language and
+// tells the controllers through its signals.
 class StereogramForm : public QWidget {
   Q_OBJECT
  public:
@@ -38,7 +39,7 @@ class StereogramForm : public QWidget {
   ~StereogramForm() override;
 
   // What the window holds, with every value typed since its last confirmation confirmed first
-  // by the Enter rule: no reader ever sees a stale value.
+  // by the Enter rule (the parameter entry does it): no reader ever sees a stale value.
   WindowState& state();
   // The inputs, typed values confirmed, when they pass the check; otherwise the problem is shown
   // in the window and there are none.
