@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "app/entry_checks.h"
 #include "app/stereogram_form.h"
 
 namespace kyrenite {

@@ -12,6 +12,7 @@
 #include "app/intensity_controls.h"
 #include "app/measure_controls.h"
 #include "app/orientation_controls.h"
+#include "app/parameter_entry.h"
 #include "app/picking_controls.h"
 #include "app/picture_currency.h"
 #include "app/pole_menu.h"
@@ -20,6 +21,7 @@
 #include "app/rotation_controls.h"
 #include "app/second_crystal_controls.h"
 #include "app/session_controls.h"
+#include "app/shown_direction.h"
 #include "app/stereogram_form.h"
 #include "app/symmetry_controls.h"
 #include "app/table_export.h"
@@ -28,8 +30,11 @@
 
 namespace kyrenite {
 
-AttachedControllers attach_controllers(StereogramForm& window) {
-  auto* crystal = new CrystalControls(window);
+void attach_controllers(StereogramForm& window, WindowState& held, AttachedControllers& attached) {
+  attached.shown_direction = new ShownDirection(window, held);
+  attached.entry = new ParameterEntry(window, held);
+  attached.crystal = new CrystalControls(window);
+  attached.entry->confirm_space_group_with(*attached.crystal);
   new WulffControls(window);
   new RotationControls(window);
   new PickingControls(window);
@@ -54,7 +59,6 @@ AttachedControllers attach_controllers(StereogramForm& window) {
   new ConeControls(window);
   new DataControls(window);
   new SymmetryControls(window);
-  return {crystal};
 }
 
 }  // namespace kyrenite

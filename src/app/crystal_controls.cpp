@@ -61,6 +61,7 @@ CrystalControls::CrystalControls(StereogramForm& window) : QObject(&window), win
   connect(&window, &StereogramForm::retranslated, this, [this] { name_controls(); });
   // The cell is compared with the crystal's when it is drawn, not box by box as it is typed.
   connect(&window, &StereogramForm::about_to_recompute, this, [this] { check_cell(); });
+  connect(&window, &StereogramForm::settings_applied, this, [this] { show_state(); });
   connect(&window, &StereogramForm::recomputed, this, [this] {
     if (!dropped_.isEmpty()) show_dropped();
     dropped_.clear();

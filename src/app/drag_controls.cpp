@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/canvas_widget.h"
+#include "app/shown_direction.h"
 #include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "geometry/hand_turn.h"
@@ -62,7 +63,8 @@ void DragControls::draw_frame() {
 
   pick_ = turn_view_vector(pick_, right, down);
   s.pointed = picked_map_point(s.inputs.projection, s.inputs.hemisphere, pick_);
-  window_.show_orientation({*turned, true, std::nullopt});  // the holder reads as before
+  window_.shown_direction().show_orientation(
+      {*turned, true, std::nullopt});  // the holder reads as before
   // The pick's mark goes with the crystal instead of being wiped by the redraw.
   if (s.fMouseDown) draw_pick(s.pick_mode, window_.canvas_list(), s.inputs.map_diameter, s.pointed);
   window_.canvas().update();

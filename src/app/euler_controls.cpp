@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/orientation_dialog.h"
+#include "app/shown_direction.h"
 #include "app/stereogram_form.h"
 #include "app/window_action.h"
 #include "geometry/euler_orientation.h"
@@ -73,7 +74,8 @@ void EulerControls::on_entered(const Mat33& g) {
   const auto view = view_for_orientation(build_view_frame(s.inputs).incident(), g);
   if (!view) return;
   if (s.computed()) s.history.record(s.orientation());
-  window_.show_orientation({*view, true, std::nullopt});  // the holder reads as before
+  window_.shown_direction().show_orientation(
+      {*view, true, std::nullopt});  // the holder reads as before
 }
 
 }  // namespace kyrenite

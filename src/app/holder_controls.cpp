@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "app/measure_text.h"
+#include "app/shown_direction.h"
 #include "app/stereogram_form.h"
 #include "app/tools_dock.h"
 #include "geometry/projection_frame.h"
@@ -274,7 +275,7 @@ void HolderControls::tilt_to(const HolderTilt& to) {
   const auto view = view_for_orientation(build_view_frame(s.inputs).incident(), tilted);
   if (!view) return;
   s.history.record(s.orientation());
-  window_.show_orientation({*view, true, to});
+  window_.shown_direction().show_orientation({*view, true, to});
 }
 
 void HolderControls::on_recomputed() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "app/shown_direction.h"
 #include "app/stereogram_form.h"
 #include "app/window_language.h"
 #include "geometry/input_check.h"
@@ -32,7 +33,7 @@ void OrientationControls::on_step(bool back) {
   if (!s.computed()) return;
   const auto target = back ? s.history.undo(s.orientation()) : s.history.redo(s.orientation());
   if (!target) return;
-  window_.show_orientation(*target);
+  window_.shown_direction().show_orientation(*target);
 }
 
 void OrientationControls::on_reset() {
@@ -47,7 +48,7 @@ void OrientationControls::on_reset() {
     return;
   }
   s.history.record(s.orientation());
-  window_.show_orientation(reset);
+  window_.shown_direction().show_orientation(reset);
 }
 
 }  // namespace kyrenite

@@ -1,14 +1,19 @@
-// The parameter entry of the window: the value boxes, the index and label-size steppers, the
-// projection-kind and drawn-kind options and the four-index display of hexagonal cells.
+#include "app/parameter_entry.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include "app/crystal_controls.h"
+#include "app/entry_checks.h"
 #include "app/picture_currency.h"
+#include "app/shown_direction.h"
 #include "app/stepper.h"
 #include "app/stereogram_form.h"
+#include "geometry/four_index_problem.h"
 #include "geometry/index_arithmetic.h"
 #include "model/text_rules.h"
 
@@ -48,11 +53,15 @@ constexpr QRadioButton* Controls::*kOptionButtons[] = {
     &Controls::等積投影,       &Controls::上半球,         &Controls::下半球,
     &Controls::両半球};
 
+constexpr auto write_box = &StereogramForm::write_box;
+constexpr auto box_number = &StereogramForm::box_number;
+
 double& direction_index(Vec3& d, int axis) { return axis == 0 ? d.x : axis == 1 ? d.y : d.z; }
 
 }  // namespace
 
-void StereogramForm::connect_parameter_entry() {
+ParameterEntry::ParameterEntry(StereogramForm& window, WindowState& held)
+    : QObject(&window), window_(window), state_(held), ui_(window.ui()) {
   const auto boxes = ui_.value_boxes();
   for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
     connect(boxes[i], &QLineEdit::returnPressed, this, [this, i] { on_value_enter(i); });
@@ -80,23 +89,104 @@ void StereogramForm::connect_parameter_entry() {
           [this] { on_projection_kind_click(false); });
   connect(ui_.面方位, &QRadioButton::clicked, this, [this] { on_drawn_kind_click(true); });
   connect(ui_.軸方位, &QRadioButton::clicked, this, [this] { on_drawn_kind_click(false); });
+  connect(&window, &StereogramForm::retranslated, this, [this] { retranslate(); });
 }
 
-void StereogramForm::on_value_enter(int value_box) {
+void ParameterEntry::connect_entry_checks() {
+  const auto value_boxes = ui_.value_boxes();
+  for (int i = 0; i < static_cast<int>(value_boxes.size()); ++i) {
+    QLineEdit* box = value_boxes[i];
+    connect(box, &QLineEdit::textChanged, this, [box] { mark_unclean_number(*box); });
+    connect(box, &QLineEdit::editingFinished, this, [this, box, i] {
+      if (box->isModified()) on_value_enter(i);
+    });
+  }
+  for (QLineEdit* box : ui_.four_index_boxes()) {
+    connect(box, &QLineEdit::textChanged, this, [box] { mark_unclean_number(*box); });
+    connect(box, &QLineEdit::returnPressed, this, [this] { on_four_index_enter(); });
+    connect(box, &QLineEdit::editingFinished, this, [this, box] {
+      if (box->isModified()) on_four_index_enter();
+    });
+  }
+  set_third_index_caption(true);
+  // The net's style boxes show what the steppers set; typing there was never used.
+  for (QLineEdit* box : ui_.style_boxes) box->setReadOnly(true);
+}
+
+void ParameterEntry::confirm_entries() {
+  if (confirming_) return;
+  // Confirming reads the state itself (the space group reads the cell).
+  const QScopedValueRollback confirming(confirming_, true);
+  const auto value_boxes = ui_.value_boxes();
+  for (int i = 0; i < static_cast<int>(value_boxes.size()); ++i) {
+    if (value_boxes[i]->isModified()) on_value_enter(i);
+  }
+  for (QLineEdit* box : ui_.four_index_boxes()) {
+    if (box->isModified()) {
+      on_four_index_enter();
+      break;
+    }
+  }
+  // After the cell: a rhombohedral symbol is read on the axes the angles give. There are no
+  // crystal controls yet while the controllers are made.
+  if (crystal_) crystal_->confirm_space_group();
+}
+
+void ParameterEntry::on_value_enter(int value_box) {
   const ValueBox& box = kValueBoxes[value_box];
-  if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3) settle_direction();
+  if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3) {
+    window_.shown_direction().settle();
+  }
   QLineEdit* const edit = ui_.value_boxes()[value_box];
   double& value = box.field(state_.inputs);
   value = box_number(edit);
   if (box.capped && value > kValueCap) value = kValueCap;
   write_box(edit, value);
   if (box.hex_related) update_hex_display();
-  if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3) take_as_home();
+  if (value_box >= kFirstIndexBox && value_box < kFirstIndexBox + 3) {
+    window_.shown_direction().take_as_home();
+  }
 }
 
-ProjectionInputs StereogramForm::typed_inputs() const {
+void ParameterEntry::on_four_index_enter() {
+  const TypedFourIndices typed{box_number(ui_.hhex), box_number(ui_.khex), box_number(ui_.jhex),
+                               box_number(ui_.lhex)};
+  const DirectionKind kind = state_.inputs.direction_kind;
+  const auto direction = kind == DirectionKind::plane ? plane_from_four_indices(typed)
+                                                      : direction_from_four_indices(typed);
+  for (QLineEdit* box : ui_.four_index_boxes()) box->setModified(false);
+  if (!direction) {
+    four_index_refusal_ =
+        four_index_problem(kind, {typed.first, typed.second, typed.third, typed.fourth});
+    window_.show_problem(*four_index_refusal_);
+    return;
+  }
+  window_.clear_message();
+  state_.inputs.direction = *direction;
+  state_.direction_by_hand = false;
+  write_box(ui_.h, direction->x);
+  write_box(ui_.k, direction->y);
+  write_box(ui_.l, direction->z);
+  update_hex_display();
+  window_.shown_direction().take_as_home();
+}
+
+void ParameterEntry::mark_entries() {
+  const auto remark = [](QLineEdit* box) {
+    if (!box->toolTip().isEmpty()) mark_unclean_number(*box);
+  };
+  for (QLineEdit* box : ui_.value_boxes()) remark(box);
+  for (QLineEdit* box : ui_.four_index_boxes()) remark(box);
+}
+
+void ParameterEntry::retranslate() {
+  if (!ui_.面方位投影->isChecked()) set_direction_captions(false);
+  mark_entries();
+}
+
+ProjectionInputs ParameterEntry::typed_inputs() const {
   ProjectionInputs typed = state_.inputs;
-  Vec3 shown = shown_direction();
+  Vec3 shown = window_.shown_direction().shown();
   const auto boxes = ui_.value_boxes();
   for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
     double value = box_number(boxes[i]);
@@ -109,7 +199,7 @@ ProjectionInputs StereogramForm::typed_inputs() const {
   return typed;
 }
 
-bool StereogramForm::picture_out_of_date() const {
+bool ParameterEntry::picture_out_of_date() const {
   if (!state_.computed()) return false;
   if (four_index_refusal_) return true;
   for (const QLineEdit* box : ui_.four_index_boxes()) {
@@ -118,7 +208,7 @@ bool StereogramForm::picture_out_of_date() const {
   return !drawn_alike(state_.drawn, typed_inputs());
 }
 
-void StereogramForm::read_options() {
+void ParameterEntry::read_options() {
   ProjectionInputs& in = state_.inputs;
   in.direction_kind = ui_.面方位投影->isChecked() ? DirectionKind::plane : DirectionKind::axis;
   in.shown = ui_.面方位->isChecked() ? ShownKind::planes : ShownKind::axes;
@@ -133,9 +223,9 @@ void StereogramForm::read_options() {
   in.overbar = ui_.上線表記->isChecked();
 }
 
-void StereogramForm::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
+void ParameterEntry::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
   confirm_entries();
-  settle_direction();
+  window_.shown_direction().settle();
   double& index = direction_index(state_.inputs.direction, axis);
   int& memory = state_.index_memory[axis];
   const int position = bar.position();
@@ -144,17 +234,17 @@ void StereogramForm::on_index_step(Stepper& bar, int axis, QLineEdit* box) {
   write_box(box, index);
   memory = position;
   update_hex_display();
-  take_as_home();
+  window_.shown_direction().take_as_home();
   const Vec3& d = state_.inputs.direction;
-  if (d.x != 0 || d.y != 0 || d.z != 0) recompute();
+  if (d.x != 0 || d.y != 0 || d.z != 0) window_.recompute();
 }
 
-void StereogramForm::on_font_step() {
+void ParameterEntry::on_font_step() {
   state_.inputs.label_size = ui_.画面フォント変更->position();
   write_box(ui_.画面指数サイズ, state_.inputs.label_size);
 }
 
-void StereogramForm::on_projection_kind_click(bool plane_clicked) {
+void ParameterEntry::on_projection_kind_click(bool plane_clicked) {
   QRadioButton* clicked = plane_clicked ? ui_.面方位投影 : ui_.軸方位投影;
   QRadioButton* partner = plane_clicked ? ui_.軸方位投影 : ui_.面方位投影;
   partner->setChecked(!clicked->isChecked());
@@ -162,13 +252,13 @@ void StereogramForm::on_projection_kind_click(bool plane_clicked) {
   update_hex_display();
 }
 
-void StereogramForm::on_drawn_kind_click(bool poles_clicked) {
+void ParameterEntry::on_drawn_kind_click(bool poles_clicked) {
   QRadioButton* clicked = poles_clicked ? ui_.面方位 : ui_.軸方位;
   QRadioButton* partner = poles_clicked ? ui_.軸方位 : ui_.面方位;
   partner->setChecked(!clicked->isChecked());
 }
 
-void StereogramForm::set_direction_captions(bool plane) {
+void ParameterEntry::set_direction_captions(bool plane) {
   const char* captions[] = {plane ? "h" : "u", plane ? "k" : "v", plane ? "l" : "w"};
   for (const auto* row : {&ui_.index_captions, &ui_.hex_index_captions}) {
     for (int i = 0; i < 3; ++i) (*row)[i]->setText(captions[i]);
@@ -176,19 +266,19 @@ void StereogramForm::set_direction_captions(bool plane) {
   set_third_index_caption(plane);
 }
 
-void StereogramForm::set_third_index_caption(bool plane) {
-  findChild<QLabel*>(QStringLiteral("投影方位jhex"))->setText(plane ? "i" : "t");
+void ParameterEntry::set_third_index_caption(bool plane) {
+  window_.findChild<QLabel*>(QStringLiteral("投影方位jhex"))->setText(plane ? "i" : "t");
   set_own_tip(*ui_.jhex, plane ? "i = −(h+k)" : "t = −(u+v)");
 }
 
-void StereogramForm::update_hex_display() {
+void ParameterEntry::update_hex_display() {
   // Rewritten from the direction in force, the row no longer holds a refused entry.
   four_index_refusal_.reset();
   const ProjectionInputs& in = state_.inputs;
   const bool hexagonal = is_hexagonal(in.cell);
   for (QWidget* control : ui_.hex_row) control->setVisible(hexagonal);
   if (!hexagonal) return;
-  const Vec3 d = shown_direction();
+  const Vec3 d = window_.shown_direction().shown();
   if (in.direction_kind == DirectionKind::plane) {
     write_box(ui_.jhex, hex_plane_index(d.x, d.y));
     write_box(ui_.hhex, d.x);
@@ -203,12 +293,12 @@ void StereogramForm::update_hex_display() {
   }
 }
 
-void StereogramForm::write_inputs_to_controls() {
+void ParameterEntry::write_inputs_to_controls() {
   const auto boxes = ui_.value_boxes();
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     write_box(boxes[i], kValueBoxes[i].field(state_.inputs));
   }
-  write_direction_boxes();
+  window_.shown_direction().write_boxes();
   // Copied first: each button set re-reads every option group into the state.
   const ProjectionInputs in = state_.inputs;
   const auto choose = [](QRadioButton* on, QRadioButton* off, bool first) {

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "app/canvas_widget.h"
+#include "app/parameter_entry.h"
 #include "app/stepper.h"
 #include "app/stereogram_form.h"
 
@@ -79,6 +80,6 @@ void PictureCurrency::name_notice() {
   notice_->adjustSize();
 }
 
-void PictureCurrency::refresh() { notice_->setVisible(window_.picture_out_of_date()); }
+void PictureCurrency::refresh() { notice_->setVisible(window_.entry().picture_out_of_date()); }
 
 }  // namespace kyrenite

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/stepper.h"
 #include "app/stereogram_form.h"
@@ -27,6 +29,25 @@ constexpr UnitLabel kUnits[] = {
 constexpr double kCancelLeft = 1440, kCancelTop = 1995, kCancelWidth = 855, kCancelHeight = 270;
 
 }  // namespace
+
+void write_printer_to_controls(const Controls& ui, const PrinterSettings& printer) {
+  const struct {
+    QLineEdit* box;
+    Stepper* bar;
+    double value;
+  } settings[] = {{ui.Limit_rText1, ui.Limit_r_HScroll1, printer.limit_r},
+                  {ui.pr_cnt_xText1, ui.pr_cnt_xHScroll1, printer.centre_x},
+                  {ui.pr_cnt_yText1, ui.pr_cnt_yVScroll12, printer.centre_y},
+                  {ui.フォントサイズ, ui.プリンタフォント変更, double(printer.font_size)}};
+  for (const auto& setting : settings) {
+    // The bars hold whole positions in their ranges; the settings keep their exact values.
+    const QSignalBlocker quiet(setting.bar);
+    const auto [low, high] = std::minmax({setting.bar->top_value(), setting.bar->bottom_value()});
+    const double within = std::clamp(setting.value, double(low), double(high));
+    setting.bar->set_position(static_cast<int>(within));
+    StereogramForm::write_box(setting.box, setting.value);
+  }
+}
 
 PrinterControls::PrinterControls(StereogramForm& window) : QObject(&window), window_(window) {
   const Controls& ui = window.ui();
@@ -82,7 +103,7 @@ void PrinterControls::name_cancel() {
 
 void PrinterControls::on_cancel() {
   window_.state().printer = opened_with_;
-  window_.write_printer_to_controls();
+  write_printer_to_controls(window_.ui(), window_.held_state().printer);
   window_.ui().プリンター設定->hide();
 }
 

@@ -9,6 +9,10 @@ class QPushButton;
 namespace kyrenite {
 
 class StereogramForm;
+struct Controls;
+
+// Shows the printer settings in force in the frame プリンター設定.
+void write_printer_to_controls(const Controls& ui, const PrinterSettings& printer);
 
 // 印刷設定 opens the frame プリンター設定, its OK closes it and its Cancel closes it with the
 // settings it was opened with; its four bars set the printer constant, the printed centre and

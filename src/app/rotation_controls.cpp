@@ -6,6 +6,8 @@
 #include <QPushButton>
 
 #include "app/canvas_widget.h"
+#include "app/parameter_entry.h"
+#include "app/shown_direction.h"
 #include "app/stereogram_form.h"
 #include "app/window_language.h"
 
@@ -76,8 +78,8 @@ void RotationControls::on_tilt(Tilt tilt) {
   s.inputs.turn = outcome.turn;
   s.direction_by_hand = false;
   window_.recompute();
-  window_.write_direction_boxes();
-  window_.update_hex_display();
+  window_.shown_direction().write_boxes();
+  window_.entry().update_hex_display();
   window_.clear_message();
   window_.canvas().update();
 }

@@ -7,16 +7,35 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <gemmi/symmetry.hpp>
 
+#include "app/parameter_entry.h"
+#include "app/printer_controls.h"
+#include "app/shown_direction.h"
 #include "app/stereogram_form.h"
 #include "app/window_language.h"
+#include "crystal/crystal_file.h"
 #include "files/file_output.h"
+#include "model/shortened_text.h"
 #include "session/session_file.h"
 
 namespace kyrenite {
 namespace {
 
 constexpr const char* kRestoreKey = "session/restore_at_start";
+
+// The crystal a session names, read again for its name and formula; the session's own cell and
+// space group stay in force. A file gone since is still named by its path.
+std::optional<Crystal> session_crystal(const Session& session) {
+  if (session.crystal_file.empty()) return std::nullopt;
+  auto loaded = load_crystal(session.crystal_file, session.crystal_block);
+  if (auto* crystal = std::get_if<Crystal>(&loaded)) return std::move(*crystal);
+  Crystal named;
+  named.name = shortened(session.crystal_file);
+  named.source = session.crystal_file;
+  named.block = session.crystal_block;
+  return named;
+}
 
 QAction* window_action(StereogramForm& window, const char* name) {
   auto* action = new QAction(&window);
@@ -27,8 +46,55 @@ QAction* window_action(StereogramForm& window, const char* name) {
 
 }  // namespace
 
+Session window_session(StereogramForm& window) {
+  const WindowState& held = window.state();
+  Session session;
+  session.inputs = held.inputs;
+  session.net = held.net;
+  session.printer = held.printer;
+  if (held.crystal) {
+    session.crystal_file = held.crystal->source;
+    session.crystal_block = held.crystal->block;
+  }
+  if (held.inputs.space_group != nullptr) session.space_group = held.inputs.space_group->xhm();
+  session.language = current_language();
+  session.intensity = held.intensity;
+  session.holder = held.holder;
+  session.holder_tilt = held.holder_tilt;
+  session.holder_reach = held.holder_reach;
+  session.data = held.data;
+  session.second = held.second;
+  return session;
+}
+
+void apply_window_session(StereogramForm& window, const Session& session) {
+  if (window.showing_opening()) window.show_main_screen();
+  if (session.language && *session.language != current_language()) set_language(*session.language);
+  WindowState& held = window.state();
+  held.inputs = session.inputs;
+  held.net = session.net;
+  held.printer = session.printer;
+  held.crystal = session_crystal(session);
+  held.measured.clear();
+  held.intensity = session.intensity;
+  held.holder = session.holder;
+  held.holder_tilt = session.holder_tilt;
+  held.holder_reach = session.holder_reach;
+  held.data = session.data;
+  // A direction saved from a drag has all its digits: shown rounded, kept exact.
+  held.direction_by_hand = true;
+  const Vec3 shown = window.shown_direction().shown(), &exact = held.inputs.direction;
+  held.direction_by_hand = shown.x != exact.x || shown.y != exact.y || shown.z != exact.z;
+  held.second = session.second;
+  window.entry().write_inputs_to_controls();
+  window.shown_direction().take_as_home();
+  write_printer_to_controls(window.ui(), held.printer);
+  emit window.settings_applied();
+  window.recompute();
+}
+
 std::optional<QString> save_window_session(StereogramForm& window, const QString& path) {
-  const std::string text = write_session(window.session());
+  const std::string text = write_session(window_session(window));
   if (const auto error = write_file(QFile::encodeName(path).toStdString(), text)) {
     return SessionControls::tr("セッションを保存できませんでした: %1")
         .arg(QString::fromLocal8Bit(*error));
@@ -41,7 +107,7 @@ std::optional<QString> open_window_session(StereogramForm& window, const QString
   if (const auto* problem = std::get_if<SessionProblem>(&opened)) {
     return message_of(*problem);
   }
-  window.apply_session(std::get<OpenedSession>(opened).session);
+  apply_window_session(window, std::get<OpenedSession>(opened).session);
   return std::nullopt;
 }
 

@@ -4,11 +4,21 @@
 #include <QString>
 #include <optional>
 
+#include "session/session.h"
+
 class QAction;
 
 namespace kyrenite {
 
 class StereogramForm;
+
+// Everything the user has set in the window, as a session file keeps it (typed values confirmed
+// first).
+Session window_session(StereogramForm& window);
+
+// Puts a session into the window's state and every control, shows the main screen if the opening
+// picture is still up, and draws it.
+void apply_window_session(StereogramForm& window, const Session& session);
 
 // Writes the window's session to `path`, atomically. Returns the window's message when it cannot.
 std::optional<QString> save_window_session(StereogramForm& window, const QString& path);

@@ -16,6 +16,9 @@
 #include "app/controllers.h"
 #include "app/crystal_controls.h"
 #include "app/opening_picture.h"
+#include "app/parameter_entry.h"
+#include "app/printer_controls.h"
+#include "app/shown_direction.h"
 #include "app/stepper.h"
 #include "app/tools_dock.h"
 #include "app/window_action.h"
@@ -59,6 +62,39 @@ StereogramForm::StereogramForm(QWidget* parent)
 StereogramForm::~StereogramForm() = default;
 
 DisplayList& StereogramForm::canvas_list() { return canvas_->list(); }
+
+WindowState& StereogramForm::state() {
+  // None while the window is being built, before its controllers are attached.
+  if (attached_.entry) attached_.entry->confirm_entries();
+  return state_;
+}
+
+const ProjectionInputs* StereogramForm::usable_inputs() {
+  const ProjectionInputs& inputs = state().inputs;
+  // The four-index row would otherwise be drawn as the direction it replaced.
+  if (const auto& refusal = entry().four_index_refusal()) {
+    show_problem(*refusal);
+    return nullptr;
+  }
+  if (const auto problem = check_inputs(inputs)) {
+    show_problem(*problem);
+    return nullptr;
+  }
+  return &inputs;
+}
+
+WindowState* StereogramForm::drawable_state() {
+  if (!state().computed() || !usable_inputs()) return nullptr;
+  return &state_;
+}
+
+ParameterEntry& StereogramForm::entry() { return *attached_.entry; }
+
+const ParameterEntry& StereogramForm::entry() const { return *attached_.entry; }
+
+ShownDirection& StereogramForm::shown_direction() { return *attached_.shown_direction; }
+
+const ShownDirection& StereogramForm::shown_direction() const { return *attached_.shown_direction; }
 
 void StereogramForm::build() {
   setObjectName("Form1Stereo");
@@ -113,9 +149,7 @@ void StereogramForm::changeEvent(QEvent* event) {
 void StereogramForm::retranslate() {
   retranslate_controls(*this);
   if (!state_.computed()) canvas_->set_hint(tr("「計算」を押すとステレオ投影図を描きます"));
-  if (!ui_.面方位投影->isChecked()) set_direction_captions(false);
   if (message_text_) message_->setText(message_text_());
-  mark_entries();
   emit retranslated();
   fit_captions(*this);
 }
@@ -130,10 +164,9 @@ void StereogramForm::connect_handlers() {
     timer_->stop();
     show_main_screen();
   });
-  connect_parameter_entry();
   tools_dock_ = new ToolsDock(this);
   tools_dock_->hide();
-  crystal_ = attach_controllers(*this).crystal;
+  attach_controllers(*this, state_, attached_);
 }
 
 void StereogramForm::quit() {
@@ -234,8 +267,10 @@ void StereogramForm::start_wulff_defaults() {
 
 void StereogramForm::start_printer_defaults() {
   state_.printer = PrinterSettings{};
-  write_printer_to_controls();
+  write_printer_to_controls(ui_, state_.printer);
 }
+
+bool StereogramForm::showing_opening() const { return timer_->isActive(); }
 
 void StereogramForm::show_main_screen() {
   timer_->stop();
@@ -259,12 +294,12 @@ void StereogramForm::show_main_screen() {
   emit main_screen_shown();
 }
 
-QAction* StereogramForm::open_crystal_action() const { return crystal_->open_action(); }
+QAction* StereogramForm::open_crystal_action() const { return attached_.crystal->open_action(); }
 
-bool StereogramForm::open_crystal(const QString& path) { return crystal_->open(path); }
+bool StereogramForm::open_crystal(const QString& path) { return attached_.crystal->open(path); }
 
 void StereogramForm::open_crystal_on_main_screen(const QString& path) {
-  crystal_->open_on_main_screen(path);
+  attached_.crystal->open_on_main_screen(path);
 }
 
 bool StereogramForm::recompute() {
@@ -296,8 +331,8 @@ void StereogramForm::draw_net_alone() {
 }
 
 void StereogramForm::on_計算_click() {
-  if (recompute()) take_as_home();
-  write_direction_boxes();
+  if (recompute()) shown_direction().take_as_home();
+  shown_direction().write_boxes();
 }
 
 void StereogramForm::show_message(const QString& text) {

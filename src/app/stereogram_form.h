@@ -4,15 +4,14 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <optional>
 
+#include "app/controllers.h"
 #include "app/controls.h"
 #include "app/core_for_qt.h"
 #include "app/twips.h"
 #include "app/window_language.h"
 #include "geometry/input_check.h"
 #include "geometry/measurement.h"
-#include "session/session.h"
 
 class QAction;
 class QLabel;
@@ -23,18 +22,16 @@ class QTimer;
 namespace kyrenite {
 
 class CanvasWidget;
-class CrystalControls;
-class ToolsDock;
-
-// Sets a box's own tooltip, kept under any warning about its text.
-void set_own_tip(QLineEdit& box, const QString& tip);
+class ParameterEntry;
 class QtTextMetrics;
-class Stepper;
+class ShownDirection;
+class ToolsDock;
 
 // The laid-out form the stereogram is worked on (object name Form1Stereo): its state, its two
 // drawing surfaces (the canvas and its own) and every control (typed in ui()). Each feature's
 // handlers live in a controller of their own (controllers.h); the form builds the widgets, holds
-// the state and runs the recompute.
+// the state, runs the recompute, shows messages, sets its texts in the current language and
+// tells the controllers through its signals.
 class StereogramForm : public QWidget {
   Q_OBJECT
  public:
@@ -42,7 +39,7 @@ class StereogramForm : public QWidget {
   ~StereogramForm() override;
 
   // What the window holds, with every value typed since its last confirmation confirmed first
-  // by the Enter rule: no reader ever sees a stale value.
+  // by the Enter rule (the parameter entry does it): no reader ever sees a stale value.
   WindowState& state();
   // The inputs, typed values confirmed, when they pass the check; otherwise the problem is shown
   // in the window and there are none.
@@ -68,25 +65,16 @@ class StereogramForm : public QWidget {
   // The net alone on the canvas, before any projection has been computed.
   void draw_net_alone();
 
-  void update_hex_display();
+  // The direction in the boxes h, k, l and the moves between orientations.
+  ShownDirection& shown_direction();
+  const ShownDirection& shown_direction() const;
 
-  // The direction as the boxes show it: rounded to hundredths while it comes from a drag.
-  Vec3 shown_direction() const;
-  // Writes the shown direction into h, k, l.
-  void write_direction_boxes();
-  // Goes to an orientation and redraws; the boxes show its direction.
-  void show_orientation(const ViewOrientation& orientation);
-  // Typing or stepping an index starts from what the boxes show, not from a drag's exact value.
-  void settle_direction();
-  // The direction in force becomes the one 元の向き returns to.
-  void take_as_home();
+  // The value boxes, steppers and options of the parameter entry, and the typed values in them.
+  ParameterEntry& entry();
+  const ParameterEntry& entry() const;
 
-  // The inputs as the boxes show them now, typed values not yet confirmed included (a direction
-  // shown rounded keeps its exact value); the picture is out of date while these differ from
-  // the ones it was drawn from.
-  ProjectionInputs typed_inputs() const;
-  bool picture_out_of_date() const;
-
+  // The opening picture is still up; the main screen follows it by itself.
+  bool showing_opening() const;
   void show_main_screen();
   // Ends the program at once, as 終了 does: nothing is asked and nothing is saved.
   void quit();
@@ -95,13 +83,6 @@ class StereogramForm : public QWidget {
   static void write_box(QLineEdit* box, double value);
   static double box_number(const QLineEdit* box);
 
-  // Shows the printer settings in force in the frame プリンター設定.
-  void write_printer_to_controls();
-
-  // Everything the user has set, as a session file keeps it (edited boxes are confirmed first).
-  Session session();
-  // Puts a session into the state and every control, and draws it.
-  void apply_session(const Session& session);
   // Opening a crystal file: the action (Ctrl+O) that asks for one, and opening a named one now or
   // as soon as the main screen shows. A file that cannot be used changes nothing but the message.
   QAction* open_crystal_action() const;
@@ -154,7 +135,6 @@ class StereogramForm : public QWidget {
   void start_up();
   void start_wulff_defaults();
   void start_printer_defaults();
-  void connect_parameter_entry();
   QSize inner_size(double width_twips, double height_twips) const;
   int menu_height() const;  // of a main window holding this one, above the laid-out area
   void set_visible(std::initializer_list<const char*> names, bool visible);
@@ -164,21 +144,6 @@ class StereogramForm : public QWidget {
   QSize smallest_usable_size() const;
 
   void on_計算_click();
-  void on_value_enter(int value_box);
-  void on_four_index_enter();
-  void connect_entry_checks();
-  // Confirms, by the Enter rule, every value box edited since its last confirmation.
-  void confirm_entries();
-  // Writes the marks on boxes whose text is not a clean number again, in the current language.
-  void mark_entries();
-  void on_index_step(Stepper& bar, int axis, QLineEdit* box);
-  void read_options();
-  void on_font_step();
-  void on_projection_kind_click(bool plane_clicked);
-  void on_drawn_kind_click(bool poles_clicked);
-  void set_direction_captions(bool plane);
-  void set_third_index_caption(bool plane);  // i for planes, t for directions
-  void write_inputs_to_controls();
 
   TwipsScale scale_;
   Controls ui_{};
@@ -188,12 +153,9 @@ class StereogramForm : public QWidget {
   QTimer* timer_ = nullptr;
   QLabel* message_ = nullptr;
   std::function<QString()> message_text_;
-  CrystalControls* crystal_ = nullptr;
+  AttachedControllers attached_{};
   ToolsDock* tools_dock_ = nullptr;
   bool main_screen_ = false;
-  bool confirming_ = false;
-  // The four-index row holds an entry that was refused; nothing is drawn until it is put right.
-  std::optional<InputProblem> four_index_refusal_;
 };
 
 }  // namespace kyrenite

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/session_controls.h"
 #include "app/stereogram_form.h"
 #include "app/tools_dock.h"
 #include "control_clicks.h"
@@ -85,11 +86,11 @@ class ConeControlsTest : public QObject {
     cone_from_menu(window, {DirectionKind::plane, {0, 1, 0}}, 40);
     in_dock<QDoubleSpinBox>(window, "kikuchi_voltage")->setValue(300);
     in_dock<QCheckBox>(window, "kikuchi_check")->setChecked(true);
-    const Session kept = window.session();
+    const Session kept = window_session(window);
 
     StereogramForm other;
     open_main_screen(other);
-    other.apply_session(kept);
+    apply_window_session(other, kept);
     QCOMPARE(other.state().inputs.overlays.cones.size(), std::size_t(1));
     QCOMPARE(in_dock<QListWidget>(other, "cone_list")->count(), 1);
     QVERIFY(in_dock<QCheckBox>(other, "kikuchi_check")->isChecked());

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "app/canvas_widget.h"
+#include "app/session_controls.h"
 #include "control_clicks.h"
 #include "crystal/plot_data_file.h"
 #include "projection/plot_coordinates.h"
@@ -143,14 +144,14 @@ class DataControlsTest : public QObject {
     data_controls(window).plot_file(path);
     QTest::mouseClick(&window.canvas(), Qt::LeftButton, Qt::ShiftModifier,
                       map_pixels(window, 10, 20));
-    const Session session = window.session();
+    const Session session = window_session(window);
     QCOMPARE(session.data.files.size(), std::size_t(1));
     QCOMPARE(session.data.points.size(), std::size_t(1));
     const auto drawn = data_items(window);
 
     StereogramForm again;
     open_main_screen(again);
-    again.apply_session(session);
+    apply_window_session(again, session);
     QCOMPARE(data_list(again).count(), 2);
     QCOMPARE(data_items(again), drawn);
   }

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "app/canvas_widget.h"
+#include "app/session_controls.h"
 #include "app/stereogram_form.h"
 #include "app/tools_dock.h"
 #include "control_clicks.h"
@@ -146,11 +147,11 @@ class HolderControlsTest : public QObject {
     in_dock<QCheckBox>(window, "holder_beta_flipped")->setChecked(true);
     in_dock<QCheckBox>(window, "holder_reach")->setChecked(true);
     enter(window, "holder_alpha", "50");
-    const Session kept = window.session();
+    const Session kept = window_session(window);
 
     StereogramForm other;
     open_main_screen(other);
-    other.apply_session(kept);
+    apply_window_session(other, kept);
     QCOMPARE(other.state().holder.alpha_limit_deg, 60.0);
     QVERIFY(other.state().holder.beta_flipped);
     QVERIFY(other.state().holder_reach);

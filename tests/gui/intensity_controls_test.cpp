@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "app/session_controls.h"
 #include "app/stereogram_form.h"
 #include "app/tools_dock.h"
 #include "control_clicks.h"
@@ -49,11 +50,11 @@ class IntensityControlsTest : public QObject {
     const double f111 = window.state().inputs.structure_factors->magnitude({1, 1, 1});
     QVERIFY(f111 > 50);
 
-    const Session kept = window.session();
+    const Session kept = window_session(window);
     QCOMPARE(kept.intensity, std::string("xray"));
     StereogramForm other;
     open_main_screen(other);
-    other.apply_session(kept);
+    apply_window_session(other, kept);
     QCOMPARE(choice(other)->currentIndex(), 1);
     QVERIFY(filled_pole_marks(other) > 0);
 

@@ -193,6 +193,19 @@ class LanguageTest : public QObject {
              qPrintable(message->text()));
   }
 
+  // The warning on a box whose text is not a clean number, with its hint about the comma, speaks
+  // the window's language.
+  void a_box_warning_speaks_the_language() {
+    StereogramForm window;
+    kyrenite::testing::open_main_screen(window);
+    switch_to(Language::en);
+    kyrenite::testing::type_into(window, "a", "3,21", false);
+    const QString tip = control<QLineEdit>(window, "a")->toolTip();
+    switch_to(Language::ja);
+    QVERIFY2(tip.contains("Value used: 3") && tip.contains("decimal point"), qPrintable(tip));
+    QVERIFY2(japanese_among({{"a/tip", tip}}).isEmpty(), qPrintable(tip));
+  }
+
   // Every caption, in either language, fits its box on the lines the box gives it, in a font no
   // smaller than the floor; a one-line caption also fits the box's height.
   void every_caption_fits_its_box_in_both_languages() {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/canvas_widget.h"
+#include "app/session_controls.h"
 #include "app/stereogram_form.h"
 #include "app/tools_dock.h"
 #include "control_clicks.h"
@@ -119,11 +120,11 @@ class SymmetryControlsTest : public QObject {
     click(window, "計算");
     in_dock<QCheckBox>(window, "symmetry_check")->setChecked(true);
     enter_family(window, "2 1 0");
-    const Session kept = window.session();
+    const Session kept = window_session(window);
 
     StereogramForm other;
     open_main_screen(other);
-    other.apply_session(kept);
+    apply_window_session(other, kept);
     QVERIFY(other.state().inputs.symmetry);
     QVERIFY(in_dock<QCheckBox>(other, "symmetry_check")->isChecked());
     QCOMPARE(in_dock<QLineEdit>(other, "family_entry")->text(), QString("2 1 0"));
