@@ -16,7 +16,14 @@ const Vec3 kAxis{1, 0, 0};
 }  // namespace
 
 std::optional<Vec3> calc_projected_r_point(const Vec3& rec) {
-  const double r = std::sqrt(rec.x * rec.x + rec.y * rec.y + rec.z * rec.z);
+  // Half of all directions lie on the far side; those clearly beyond the cut-off are known
+  // without the root and the division. Near the cut-off the exact test below decides.
+  const double r2 = rec.x * rec.x + rec.y * rec.y + rec.z * rec.z;
+  constexpr double kClearlyFar = kFarSideCosine * (1 + 1e-6);
+  if (rec.x > 0 && std::isfinite(r2) && rec.x * rec.x >= kClearlyFar * kClearlyFar * r2) {
+    return std::nullopt;
+  }
+  const double r = std::sqrt(r2);
   if (r < kMinLength) return std::nullopt;
   const double c = (kAxis.x * rec.x + kAxis.y * rec.y + kAxis.z * rec.z) / r;
   if (c >= kFarSideCosine) return std::nullopt;
