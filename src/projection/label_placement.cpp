@@ -103,13 +103,14 @@ std::vector<std::optional<MapPoint>> place_labels(const std::vector<LabelSpot>& 
   const MarkCounts centres(region, height / 2, marks);
   for (const std::size_t i : order) {
     const LabelSpot& s = spots[i];
+    const MarkCounts::Cell own = centres.cell_of(s.X, s.Y);
     const auto take = [&](const MapPoint& corner, bool over_marks) {
       const Box box{corner.x, corner.y, corner.x + s.w, corner.y + s.h};
       if (!inside(box, bounds)) return false;
       // The grid holds the placed labels beside the marks, so when marks count it answers for
       // both; the counted centres turn most crowded spots away before any box is looked at.
       if (over_marks ? labels.hits(box, -1)
-                     : centres.inside(box, s.X, s.Y) > 0 || grid.hits(box, int(i))) {
+                     : centres.inside(box, own) > 0 || grid.hits(box, int(i))) {
         return false;
       }
       // A placed label belongs to no mark: every later label must keep clear of it.

@@ -24,6 +24,7 @@ MarkCounts::MarkCounts(const Box& region, double cell, const std::vector<Box>& m
     : region_(region),
       cell_(std::max({cell, (region.right - region.left) / kMaxCellsPerSide,
                       (region.bottom - region.top) / kMaxCellsPerSide, 1.0})),
+      per_cell_(1 / cell_),
       columns_(cells_along(region.right - region.left, cell_)),
       rows_(cells_along(region.bottom - region.top, cell_)),
       sums_(static_cast<std::size_t>(columns_ + 1) * (rows_ + 1), 0) {
@@ -53,20 +54,21 @@ int MarkCounts::row_of(double y) const {
   return r >= 0 && r < rows_ ? static_cast<int>(r) : -1;
 }
 
-int MarkCounts::inside(const Box& box, double own_x, double own_y) const {
+// A cell cut by the box by less than a rounding may count either way: the boxes of the marks
+// themselves decide whether a label lies over one.
+int MarkCounts::inside(const Box& box, Cell own) const {
   const auto first = [this](double from, double origin, int cells) {
-    return cell_index(std::ceil((from - origin) / cell_), cells);
+    return cell_index(std::ceil((from - origin) * per_cell_), cells);
   };
   const auto end = [this](double to, double origin, int cells) {
-    return cell_index(std::floor((to - origin) / cell_), cells);
+    return cell_index(std::floor((to - origin) * per_cell_), cells);
   };
   const int c0 = first(box.left, region_.left, columns_),
             c1 = end(box.right, region_.left, columns_);
   const int r0 = first(box.top, region_.top, rows_), r1 = end(box.bottom, region_.top, rows_);
   if (c0 >= c1 || r0 >= r1) return 0;
   int count = at(c1, r1) - at(c0, r1) - at(c1, r0) + at(c0, r0);
-  const int c = column_of(own_x), r = row_of(own_y);
-  if (c >= c0 && c < c1 && r >= r0 && r < r1) --count;
+  if (own.column >= c0 && own.column < c1 && own.row >= r0 && own.row < r1) --count;
   return count;
 }
 
