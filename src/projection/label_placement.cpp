@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <tuple>
+#include <utility>
 
 #include "projection/mark_counts.h"
 
@@ -62,21 +62,27 @@ double typical_height(const std::vector<LabelSpot>& spots) {
 std::vector<std::size_t> label_priority(const std::vector<TableEntry>& table) {
   double longest = 0;
   for (const TableEntry& e : table) longest = std::max(longest, e.v.length());
-  // The entry's own place last, so that equal keys keep the table's order.
-  using Key = std::tuple<bool, bool, std::int64_t, int, std::size_t>;
+  // Packed into two words, compared as numbers: off the centre, not essential, the relative
+  // length, the squared indices, and the entry's own place last, so that equal keys keep the
+  // table's order.
+  using Key = std::pair<std::uint64_t, std::uint64_t>;
+  constexpr std::int64_t kLongestKey = (std::int64_t{1} << 62) - 1;
   std::vector<Key> keys;
   keys.reserve(table.size());
   for (std::size_t n = 0; n < table.size(); ++n) {
     const TableEntry& e = table[n];
     const double relative = longest > 0 ? e.v.length() / longest : 0;
-    keys.emplace_back(!at_centre(e.p), !essential_label(e),
-                      std::llround(relative * kLengthResolution), e.i * e.i + e.j * e.j + e.k * e.k,
-                      n);
+    const auto length = static_cast<std::uint64_t>(
+        std::clamp<std::int64_t>(std::llround(relative * kLengthResolution), 0, kLongestKey));
+    const auto squares = static_cast<std::uint32_t>(e.i * e.i + e.j * e.j + e.k * e.k);
+    keys.emplace_back(
+        std::uint64_t{!at_centre(e.p)} << 63 | std::uint64_t{!essential_label(e)} << 62 | length,
+        std::uint64_t{squares} << 32 | static_cast<std::uint32_t>(n));
   }
   std::sort(keys.begin(), keys.end());
   std::vector<std::size_t> order;
   order.reserve(keys.size());
-  for (const Key& key : keys) order.push_back(std::get<4>(key));
+  for (const Key& key : keys) order.push_back(key.second & 0xFFFFFFFFu);
   return order;
 }
 
