@@ -223,6 +223,17 @@ TEST(LabelPriority, CentreFirstThenEssentialThenShorterVectorThenSmallerIndices)
   EXPECT_EQ(label_priority(table), expected);
 }
 
+// Among equally long vectors the smaller squared indices go first, and entries alike in every
+// key keep the table's order.
+TEST(LabelPriority, TiesFallToTheSquaredIndicesThenToTheTableOrder) {
+  const std::vector<TableEntry> table = {
+      {2, 1, 0, {50, 0}, {1, 0, 0}}, {1, 0, 0, {40, 0}, {0, 1, 0}}, {2, 0, 0, {30, 0}, {0, 0, 1}},
+      {0, 1, 0, {20, 0}, {1, 0, 0}}, {0, 0, 1, {10, 0}, {0, 1, 0}},
+  };
+  const std::vector<std::size_t> expected = {1, 3, 4, 2, 0};
+  EXPECT_EQ(label_priority(table), expected);
+}
+
 TEST(PlaceLabels, ALabelMovesAroundItsMarkOrIsLeftOut) {
   const std::vector<LabelSpot> spots = {
       {100, 100, 10, 60, 20},    // takes the layout's own spot: down and right of its mark
