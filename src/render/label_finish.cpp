@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -51,19 +50,23 @@ void pen_of(Surface& surface, const DisplayItem& item) {
   surface.role = item.role;
 }
 
-}  // namespace
-
-bool finished_on_top(const DisplayItem& item) { return is_label(item) || is_mark(item); }
-
-namespace {
-
 // What the labels need beyond the list, found in one pass over it: at a large search range the
 // list is thousands of items, and each further pass costs as much as drawing them.
 struct LabelFinish {
-  std::vector<PixelRect> halos;          // device pixels
-  std::vector<bool> moved;               // by item: a label moved back onto the picture
-  std::unique_ptr<DisplayList> leaders;  // thin grey lines from labels placed apart to their marks
-  std::unique_ptr<DisplayList> moved_labels;  // few, so copied
+  explicit LabelFinish(const DisplayList& list)
+      : moved(list.items().size(), false),
+        leaders(list.width(), list.height()),
+        moved_labels(list.width(), list.height()) {
+    leaders.ForeColor = kLeaderColor;
+    leaders.DrawWidth = 1;
+    leaders.DrawStyle = 0;
+    leaders.role = Role::label;
+  }
+
+  std::vector<PixelRect> halos;  // device pixels
+  std::vector<bool> moved;       // by item: a label moved back onto the picture
+  DisplayList leaders;           // thin grey lines from labels placed apart to their marks
+  DisplayList moved_labels;      // few, so copied
 };
 
 void copy_label(DisplayList& to, const DisplayItem& item, QPointF at) {
@@ -81,12 +84,10 @@ void copy_label(DisplayList& to, const DisplayItem& item, QPointF at) {
 }
 
 // The white box behind each label is widened to whole device pixels.
-LabelFinish find_label_finish(const DisplayList& list, const QPainter& painter,
-                              double pixels_per_twip) {
+void find_label_finish(const DisplayList& list, const QPainter& painter, double pixels_per_twip,
+                       LabelFinish& out) {
   const QTransform to_device = painter.deviceTransform();
   const auto& items = list.items();
-  LabelFinish out;
-  out.moved.assign(items.size(), false);
   for (std::size_t i = 0; i < items.size(); ++i) {
     const DisplayItem& item = items[i];
     if (!is_label(item)) continue;
@@ -96,24 +97,13 @@ LabelFinish find_label_finish(const DisplayList& list, const QPainter& painter,
     const QRect pixels = to_device.mapRect(box).toAlignedRect();
     out.halos.push_back({pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1});
     if (const auto end = leader_end(item, at)) {
-      if (!out.leaders) {
-        out.leaders = std::make_unique<DisplayList>(list.width(), list.height());
-        out.leaders->ForeColor = kLeaderColor;
-        out.leaders->DrawWidth = 1;
-        out.leaders->DrawStyle = 0;
-        out.leaders->role = Role::label;
-      }
-      out.leaders->Line(item.anchor_x, item.anchor_y, end->x(), end->y());
+      out.leaders.Line(item.anchor_x, item.anchor_y, end->x(), end->y());
     }
     if (at.x() != item.x1 || at.y() != item.y1) {
       out.moved[i] = true;
-      if (!out.moved_labels) {
-        out.moved_labels = std::make_unique<DisplayList>(list.width(), list.height());
-      }
-      copy_label(*out.moved_labels, item, at);
+      copy_label(out.moved_labels, item, at);
     }
   }
-  return out;
 }
 
 // Labels crowd one another at a large search range: their boxes are filled as the few rectangles
@@ -128,15 +118,18 @@ void draw_halos(std::span<const PixelRect> halos, QPainter& painter) {
 
 }  // namespace
 
+bool finished_on_top(const DisplayItem& item) { return is_label(item) || is_mark(item); }
+
 void finish_labels(const DisplayList& list, QPainter& painter, double pixels_per_twip) {
   if (pixels_per_twip <= 0) return;
-  const LabelFinish finish = find_label_finish(list, painter, pixels_per_twip);
+  LabelFinish finish(list);
+  find_label_finish(list, painter, pixels_per_twip, finish);
   draw_halos(finish.halos, painter);
-  if (finish.leaders) replay(*finish.leaders, painter, pixels_per_twip);
+  replay(finish.leaders, painter, pixels_per_twip);
   const std::size_t all = list.items().size();
   replay_items(list, painter, pixels_per_twip, 0, all,
                {.drawn = is_mark, .smallest_radius = kSmallestMarkRadius});
-  if (finish.moved_labels) replay(*finish.moved_labels, painter, pixels_per_twip);
+  replay(finish.moved_labels, painter, pixels_per_twip);
   const DisplayItem* first = list.items().data();
   replay_items(list, painter, pixels_per_twip, 0, all,
                {.drawn = [&finish, first](const DisplayItem& item) {
